@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace host {
+
+// The host's effect runtime, handed to every event handler. The add-on sees only its table of virtual
+// operations, which is the object's first member; the rest of the object is the host's business.
+struct EffectRuntime {
+    void** vtable; // 0x00
+};
+static_assert(offsetof(EffectRuntime, vtable) == 0x00);
+
+// Slots of the runtime's table that the add-on calls.
+namespace runtimeSlot {
+inline constexpr std::size_t isKeyDown = 12;    // bool(runtime, uint32_t keyCode): held down now
+inline constexpr std::size_t isKeyPressed = 13; // bool(runtime, uint32_t keyCode): went down this frame
+} // namespace runtimeSlot
+
+using KeyQuery = bool(EffectRuntime* runtime, std::uint32_t keyCode);
+
+// Typed access to the two keyboard queries; keyCode is a Windows virtual-key code.
+bool isKeyDown(EffectRuntime* runtime, std::uint32_t keyCode);
+bool isKeyPressed(EffectRuntime* runtime, std::uint32_t keyCode);
+
+} // namespace host

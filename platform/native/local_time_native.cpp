@@ -1,0 +1,13 @@
+#ifndef _WIN32
+
+#include "platform/local_time.h"
+
+namespace platform {
+
+bool toLocalTime(std::time_t time, std::tm& result) noexcept {
+    return localtime_r(&time, &result) != nullptr;
+}
+
+} // namespace platform
+
+#endif

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+
+namespace platform {
+
+// C runtime streams in Windows text mode, on every platform. Reading turns a CR LF pair into one line feed,
+// keeps a lone CR and ends the file at the first Ctrl-Z (0x1A); writing turns every line feed into CR LF.
+// The native build emulates this so that both builds read and write exactly the same bytes.
+// Both return null when the file cannot be opened; close the stream with std::fclose.
+std::FILE* openTextFileForReading(const char* path) noexcept;
+std::FILE* openTextFileForWriting(const char* path) noexcept; // creates the file or cuts it to zero length
+
+} // namespace platform
