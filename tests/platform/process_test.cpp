@@ -1,0 +1,134 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "platform/native/process_model.h"
+#endif
+
+namespace {
+
+struct Signal {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ran = false;
+};
+
+TEST(DetachedThread, RunsTheBodyWithItsArgument) {
+    Signal signal;
+    ASSERT_TRUE(platform::startDetachedThread(
+        [](void* argument) {
+            auto* s = static_cast<Signal*>(argument);
+            std::lock_guard guard(s->mutex);
+            s->ran = true;
+            s->changed.notify_all();
+        },
+        &signal));
+    std::unique_lock lock(signal.mutex);
+    signal.changed.wait(lock, [&] { return signal.ran; });
+    EXPECT_TRUE(signal.ran);
+}
+
+#ifdef _WIN32
+
+TEST(ProcessModules, TheFirstModuleIsTheExecutable) {
+    platform::ModuleImage image;
+    ASSERT_TRUE(platform::firstModuleImage(image));
+    EXPECT_EQ(static_cast<const void*>(image.base), static_cast<const void*>(GetModuleHandleA(nullptr)));
+    EXPECT_GT(image.size, 0x1000u);
+
+    platform::ModuleHandle handles[4]{};
+    std::uint32_t needed = 0;
+    ASSERT_TRUE(platform::enumerateModules(handles, sizeof handles, needed));
+    EXPECT_GE(needed, 2 * sizeof(platform::ModuleHandle)); // the executable and at least ntdll
+    EXPECT_EQ(handles[0], static_cast<platform::ModuleHandle>(GetModuleHandleA(nullptr)));
+}
+
+TEST(ProcessModules, ExportsAreFoundByName) {
+    platform::ModuleHandle kernel = GetModuleHandleA("kernel32.dll");
+    ASSERT_NE(kernel, nullptr);
+    void* found = platform::findExport(kernel, "GetProcAddress");
+    EXPECT_EQ(found, reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(kernel), "GetProcAddress")));
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(platform::findExport(kernel, "NoSuchExportAnywhere"), nullptr);
+}
+
+#else
+
+using platform::native::ProcessModel;
+
+class ProcessModelTest : public testing::Test {
+protected:
+    void SetUp() override { ProcessModel::instance().reset(); }
+    void TearDown() override { ProcessModel::instance().reset(); }
+    ProcessModel& model = ProcessModel::instance();
+};
+
+TEST_F(ProcessModelTest, ListsModulesInOrderAndReportsTheSizeOfAll) {
+    auto& game = model.addModule("game.exe");
+    auto& host = model.addModule("host.dll");
+    model.addModule("other.dll");
+
+    platform::ModuleHandle handles[2]{};
+    std::uint32_t needed = 0;
+    ASSERT_TRUE(platform::enumerateModules(handles, sizeof handles, needed));
+    EXPECT_EQ(needed, 3 * sizeof(platform::ModuleHandle));
+    EXPECT_EQ(handles[0], &game);
+    EXPECT_EQ(handles[1], &host);
+
+    model.enumerationFails = true;
+    EXPECT_FALSE(platform::enumerateModules(handles, sizeof handles, needed));
+}
+
+TEST_F(ProcessModelTest, FindsExportsByNameInTheirOwnModuleOnly) {
+    int target = 0;
+    auto& host = model.addModule("host.dll");
+    auto& other = model.addModule("other.dll");
+    model.addExport(host, "Entry", &target);
+
+    EXPECT_EQ(platform::findExport(&host, "Entry"), &target);
+    EXPECT_EQ(platform::findExport(&other, "Entry"), nullptr);
+    EXPECT_EQ(platform::findExport(&host, "Missing"), nullptr);
+    EXPECT_EQ(platform::findExport(nullptr, "Entry"), nullptr);
+}
+
+TEST_F(ProcessModelTest, TheFirstModuleImageIsTheFirstModulesImage) {
+    const std::uint8_t image[64]{};
+    model.addModule("game.exe", image, sizeof image);
+    model.addModule("host.dll");
+
+    platform::ModuleImage found;
+    ASSERT_TRUE(platform::firstModuleImage(found));
+    EXPECT_EQ(found.base, image);
+    EXPECT_EQ(found.size, sizeof image);
+}
+
+TEST_F(ProcessModelTest, EachFailureOfTheSystemLeavesTheImageUntouched) {
+    const std::uint8_t image[64]{};
+    model.addModule("game.exe", image, sizeof image);
+    for (bool ProcessModel::*failure : {&ProcessModel::processOpenFails, &ProcessModel::enumerationFails,
+                                        &ProcessModel::moduleInformationFails}) {
+        model.*failure = true;
+        platform::ModuleImage found;
+        EXPECT_FALSE(platform::firstModuleImage(found));
+        EXPECT_EQ(found.base, nullptr);
+        model.*failure = false;
+    }
+    model.reset();
+    platform::ModuleImage none;
+    EXPECT_FALSE(platform::firstModuleImage(none)); // a process without modules has no first one
+}
+
+TEST_F(ProcessModelTest, ThreadCreationCanBeMadeToFail) {
+    model.threadCreationFails = true;
+    EXPECT_FALSE(platform::startDetachedThread([](void*) {}, nullptr));
+}
+
+#endif
+
+} // namespace
