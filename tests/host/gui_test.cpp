@@ -1,0 +1,77 @@
+#include "host/gui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// What the last forwarded call handed to the table.
+struct LastCall {
+    std::string label;
+    ImVec2 size{-1, -1};
+    float speed = 0, low = 0, high = 0;
+    std::string format;
+    int items = 0, popupHeight = 0;
+} last;
+
+bool recordButton(const char* label, const ImVec2& size) {
+    last.label = label;
+    last.size = size;
+    return true;
+}
+
+bool recordDragFloat(const char* label, float*, float speed, float low, float high, const char* format,
+                     ImGuiSliderFlags) {
+    last = LastCall{label, {}, speed, low, high, format, 0, 0};
+    return false;
+}
+
+bool recordCombo(const char* label, int*, const char* const[], int count, int height) {
+    last = LastCall{label, {}, 0, 0, 0, "", count, height};
+    return false;
+}
+
+void recordText(const char* format, ...) {
+    last.format = format;
+}
+
+class GuiForwarders : public testing::Test {
+protected:
+    void SetUp() override {
+        table.Button = &recordButton;
+        table.DragFloat = &recordDragFloat;
+        table.Combo_Array = &recordCombo;
+        table.Text = &recordText;
+        gui::setFunctionTable(&table);
+    }
+    void TearDown() override { gui::setFunctionTable(nullptr); }
+    host::ImGuiFunctionTable table{};
+};
+
+TEST_F(GuiForwarders, PassDearImGuisDefaultArgumentsToTheTable) {
+    EXPECT_TRUE(gui::Button("Create light"));
+    EXPECT_EQ(last.label, "Create light");
+    EXPECT_EQ(last.size.x, 0.0f);
+    EXPECT_EQ(last.size.y, 0.0f);
+
+    float value = 0;
+    EXPECT_FALSE(gui::DragFloat("Radius", &value));
+    EXPECT_EQ(last.speed, 1.0f);
+    EXPECT_EQ(last.low, 0.0f);
+    EXPECT_EQ(last.high, 0.0f);
+    EXPECT_EQ(last.format, "%.3f");
+
+    const char* const items[] = {"Point", "Spot", "Area"};
+    int current = 0;
+    gui::Combo("Type", &current, items, 3);
+    EXPECT_EQ(last.items, 3);
+    EXPECT_EQ(last.popupHeight, -1);
+}
+
+TEST_F(GuiForwarders, HandTheTextFormatOverUnformatted) {
+    gui::Text("Light %d", 3);
+    EXPECT_EQ(last.format, "Light %d");
+}
+
+} // namespace
