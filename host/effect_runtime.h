@@ -16,6 +16,8 @@ static_assert(offsetof(EffectRuntime, vtable) == 0x00);
 namespace runtimeSlot {
 inline constexpr std::size_t isKeyDown = 12;    // bool(runtime, uint32_t keyCode): held down now
 inline constexpr std::size_t isKeyPressed = 13; // bool(runtime, uint32_t keyCode): went down this frame
+inline constexpr std::size_t afterLightWindow =
+    65; // void(runtime): once per overlay frame, after the light window
 } // namespace runtimeSlot
 
 using KeyQuery = bool(EffectRuntime* runtime, std::uint32_t keyCode);
