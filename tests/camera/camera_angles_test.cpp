@@ -32,7 +32,7 @@ void expectQuaternionNear(const Quaternion& actual, const Quaternion& expected) 
     EXPECT_NEAR(actual.w, expected.w, 1e-6);
 }
 
-TEST(OrientationFromAngles, GivesTheDocumentedQuaternions) {
+TEST(OrientationFromAngles, GivesTheIdentityAndQuarterTurnQuaternions) {
     const float halfSqrt2 = 0.70710678f;
     expectQuaternionNear(withAngles(0, 0, 0).orientationFromAngles(), {0, 0, 0, 1});
     expectQuaternionNear(withAngles(0, Tavo::halfPi, 0).orientationFromAngles(),

@@ -12,7 +12,7 @@ namespace {
 using Tavo::CameraBase;
 using Tavo::GameSpecific::Camera;
 
-TEST(CameraObject, StartsWithTheDocumentedDefaults) {
+TEST(CameraObject, StartsAtRestWithAllZeroOrientationAndUnitSmoothing) {
     const Camera camera;
     for (const float value : {camera.movementOffset.x,
                               camera.movementOffset.y,
