@@ -96,8 +96,8 @@ CDataFile::~CDataFile() {
     }
 }
 
-bool CDataFile::Load(const std::string& name) {
-    const FileHandle file(platform::openTextFileForReading(name.c_str()));
+bool CDataFile::Load(const std::string& path) {
+    const FileHandle file(platform::openTextFileForReading(path.c_str()));
     if (!file) {
         ReportMessage(Info, "[CDataFile::Load] Unable to open file. Does it exist?");
         return false;
@@ -333,9 +333,9 @@ void CDataFile::ReportMessage(int level, const char* format, ...) {
     va_start(arguments, format);
     formatInto(message, format, arguments);
     va_end(arguments);
-    // The message goes out as text, never as a format again.
-    std::fputs(reportPrefix(level), stdout);
-    std::fputs(message, stdout);
-    std::fputc('\n', stdout);
+    // The message goes out as text, never as a format again, and in one piece.
+    char line[sizeof message + 16];
+    std::snprintf(line, sizeof line, "%s%s\n", reportPrefix(level), message);
+    std::fputs(line, stdout);
     std::fflush(stdout);
 }

@@ -37,7 +37,7 @@ public:
     CDataFile& operator=(const CDataFile&) = delete;
 
     // Adds the file's sections and keys to what the object holds; the file name is left alone.
-    bool Load(const std::string& fileName);
+    bool Load(const std::string& path);
     // Replaces the file named by SetFileName with the whole object, line ends CR LF.
     bool Save();
     void SetFileName(const std::string& name);
