@@ -2,6 +2,7 @@
 
 #include "diagnostics/printf_format.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -45,6 +45,9 @@ void KeyBinding::updateText() {
 bool KeyBinding::isTriggered(host::EffectRuntime* runtime) const {
     // An edge, so holding the key fires once. Each required modifier is asked even when the result is
     // already false; modifiers that are not required are not looked at.
+    if (runtime == nullptr) {
+        return false; // no host to ask
+    }
     bool result = host::isKeyPressed(runtime, keyCode);
     if (alt) {
         const bool held = host::isKeyDown(runtime, modifierKey::alt);
@@ -64,7 +67,7 @@ bool KeyBinding::isTriggered(host::EffectRuntime* runtime) const {
 void KeyBinding::captureHeldKey(host::EffectRuntime* runtime) {
     // The scan does not stop at the first held key, so the highest code wins. With nothing held the key of
     // an earlier frame stays: letting go does not undo the capture.
-    for (std::uint32_t code = firstCapturedCode; code <= lastCapturedCode; ++code) {
+    for (std::uint32_t code = firstCapturedCode; runtime != nullptr && code <= lastCapturedCode; ++code) {
         if (isModifierCode(code) || !host::isKeyDown(runtime, code)) {
             continue;
         }

@@ -33,10 +33,12 @@ struct KeyBinding {
     void updateText();
 
     // Whether the shortcut was used in this frame: the key went down now and every required modifier is held.
+    // Without a runtime nothing was used.
     bool isTriggered(host::EffectRuntime* runtime) const;
 
     // One frame of capturing a new shortcut: the highest held key from code 7 upwards (the modifiers
-    // themselves excluded) becomes the key, together with the modifiers held at that moment.
+    // themselves excluded) becomes the key, together with the modifiers held at that moment. Without a
+    // runtime nothing is held.
     void captureHeldKey(host::EffectRuntime* runtime);
 };
 

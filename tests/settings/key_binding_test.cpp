@@ -202,4 +202,13 @@ TEST(KeyBindingCapture, KeepsTheCaptureWhenTheKeyIsLetGoAndReplacesItOnAnotherKe
     EXPECT_EQ(pending.text, "A");
 }
 
+TEST(KeyBindingWithoutRuntime, NeitherFiresNorCaptures) {
+    KeyBinding shortcut = binding(keyF3, true);
+    EXPECT_FALSE(shortcut.isTriggered(nullptr));
+    shortcut.captureHeldKey(nullptr);
+    EXPECT_EQ(shortcut.keyCode, keyF3);
+    EXPECT_TRUE(shortcut.alt);
+    EXPECT_EQ(shortcut.text, "Alt + F3");
+}
+
 } // namespace
