@@ -1,0 +1,76 @@
+#pragma once
+
+#include "diagnostics/printf_format.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DataFileKey {
+    std::string name;
+    std::string value;
+    std::string comment;
+};
+
+struct DataFileSection {
+    std::string name; // empty for the unnamed section
+    std::string comment;
+    std::vector<DataFileKey> keys; // in the order they were added
+};
+
+// An INI-style text file held in memory: sections of key/value pairs with the comments that stood above
+// them. Names of sections and keys compare without regard to ASCII letter case; every lookup gives the first
+// match. Problems are reported as lines on standard output ("<info> ", "<warn> ", "<error> " ...) and as
+// false results; nothing throws. One object is used by one thread.
+class CDataFile {
+public:
+    enum ReportLevel : int { Debug = 0, Info = 1, Warn = 2, Error = 3, Fatal = 4, Critical = 5 };
+
+    // A line read and a line written or reported hold at most this many characters.
+    static constexpr std::size_t maxLineLength = 511;
+
+    CDataFile();
+    ~CDataFile(); // saves first when something changed since the last successful save
+    CDataFile(const CDataFile&) = delete;
+    CDataFile& operator=(const CDataFile&) = delete;
+
+    // Adds the file's sections and keys to what the object holds; the file name is left alone.
+    bool Load(const std::string& path);
+    // Replaces the file named by SetFileName with the whole object, line ends CR LF.
+    bool Save();
+    void SetFileName(const std::string& name);
+    bool CreateSection(const std::string& name, const std::string& comment);
+
+    // The pointers stay valid until the next section or key is created.
+    DataFileSection* FindSection(std::string_view name);
+    const DataFileSection* FindSection(std::string_view name) const;
+    DataFileKey* FindKey(std::string_view key, std::string_view section);
+    const DataFileKey* FindKey(std::string_view key, std::string_view section) const;
+
+    std::string GetValue(std::string_view key, std::string_view section) const;
+    // The value read as a decimal number, low 32 bits; -1 when there is no value.
+    std::int32_t GetInt(std::string_view key, std::string_view section) const;
+    bool SetValue(const std::string& key, const std::string& value, const std::string& comment,
+                  const std::string& section);
+    bool SetInt(const std::string& key, std::uint32_t number, const std::string& comment,
+                const std::string& section);
+
+    const std::vector<DataFileSection>& GetSections() const { return sections; }
+    const std::string& GetFileName() const { return fileName; }
+    bool IsDirty() const { return dirty; }
+
+private:
+    static std::string TrimText(std::string_view text);
+    static std::string SplitKeyValue(std::string& line);
+    static std::string MakeCommentText(std::string_view comment);
+    static bool NamesEqual(std::string_view left, std::string_view right);
+    static bool WriteLine(std::FILE* file, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
+    static void ReportMessage(int level, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
+
+    std::vector<DataFileSection> sections;
+    std::string fileName;
+    bool dirty = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings/key_binding.h"
+
+#include <cstdint>
+
+namespace SolmaraAddon {
+
+// The add-on's one setting, the window toggle shortcut, kept in the unnamed section of a small INI file in
+// the process's working directory.
+inline constexpr const char* settingsFileName = "SolmaraAddon.ini";
+inline constexpr const char* toggleKeySetting = "ToggleKey";
+
+// F3 with no modifiers, the toggle shortcut until the settings file says otherwise.
+inline constexpr std::uint8_t defaultToggleKeyCode = 0x72;
+
+// Sets F3 with no modifiers and its text.
+void setDefaultToggleKey(KeyBinding& binding);
+
+// The stored word: key in bits 31-24, alt 23-16, ctrl 15-8, shift 7-0, each modifier 1 or 0.
+std::uint32_t packToggleKey(const KeyBinding& binding);
+// The reverse; a modifier byte other than 1 counts as not held. Rebuilds the text.
+void unpackToggleKey(std::uint32_t packed, KeyBinding& binding);
+
+// Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
+void loadSettings(KeyBinding& toggleBinding);
+// Rewrites the settings file whole, holding just the given shortcut.
+void saveSettings(const KeyBinding& toggleBinding);
+
+} // namespace SolmaraAddon

@@ -1,0 +1,86 @@
+#include "settings/key_capture.h"
+#include "settings/settings_store.h"
+#include "support/fake_effect_runtime.h"
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace SolmaraAddon;
+using testing_support::FakeEffectRuntime;
+using testing_support::readBytes;
+using testing_support::ScratchDirectory;
+
+// One capture on the settings page: the toggle shortcut in force, the pending one and the flag.
+class KeyCapture : public testing::Test {
+protected:
+    KeyCapture() { setDefaultToggleKey(toggleBinding); }
+
+    void captureFrame(std::set<std::uint32_t> held) {
+        host.held = std::move(held);
+        pendingBinding.captureHeldKey(host.runtime());
+    }
+
+    void expectPendingCleared() {
+        EXPECT_FALSE(capturing);
+        EXPECT_EQ(pendingBinding.keyCode, 0);
+        EXPECT_FALSE(pendingBinding.alt || pendingBinding.ctrl || pendingBinding.shift);
+        EXPECT_EQ(pendingBinding.text, "Press a key");
+    }
+
+    ScratchDirectory scratch;
+    FakeEffectRuntime host;
+    KeyBinding toggleBinding;
+    KeyBinding pendingBinding;
+    bool capturing = true;
+};
+
+TEST_F(KeyCapture, OkWithoutAKeyChangesAndStoresNothing) {
+    captureFrame({});
+    finishCapture(true, capturing, pendingBinding, toggleBinding);
+    expectPendingCleared();
+    EXPECT_EQ(toggleBinding.keyCode, defaultToggleKeyCode);
+    EXPECT_EQ(toggleBinding.text, "F3");
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+}
+
+TEST_F(KeyCapture, CancelAfterAKeyWasCapturedChangesAndStoresNothing) {
+    captureFrame({0x41, 17});
+    ASSERT_EQ(pendingBinding.text, "Ctrl + A");
+    finishCapture(false, capturing, pendingBinding, toggleBinding);
+    expectPendingCleared();
+    EXPECT_EQ(toggleBinding.keyCode, defaultToggleKeyCode);
+    EXPECT_FALSE(toggleBinding.ctrl);
+    EXPECT_EQ(toggleBinding.text, "F3");
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+}
+
+TEST_F(KeyCapture, OkWithAKeyMakesItTheToggleShortcutAndWritesTheOneLineFile) {
+    captureFrame({0xC0, 18});
+    captureFrame({}); // letting go keeps the capture
+    finishCapture(true, capturing, pendingBinding, toggleBinding);
+    expectPendingCleared();
+    EXPECT_EQ(toggleBinding.keyCode, 0xC0);
+    EXPECT_TRUE(toggleBinding.alt);
+    EXPECT_FALSE(toggleBinding.ctrl || toggleBinding.shift);
+    EXPECT_EQ(toggleBinding.text, "Alt + OEM ~");
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=3221291008\r\n");
+}
+
+TEST_F(KeyCapture, OkOutsideACaptureCommitsNothing) {
+    captureFrame({0x41});
+    capturing = false;
+    finishCapture(true, capturing, pendingBinding, toggleBinding);
+    expectPendingCleared();
+    EXPECT_EQ(toggleBinding.text, "F3");
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "settings/settings_store.h"
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace SolmaraAddon;
+using testing_support::readBytes;
+using testing_support::ScratchDirectory;
+using testing_support::writeBytes;
+
+KeyBinding shortcut(std::uint8_t keyCode, bool alt = false, bool ctrl = false, bool shift = false) {
+    KeyBinding result;
+    result.keyCode = keyCode;
+    result.alt = alt;
+    result.ctrl = ctrl;
+    result.shift = shift;
+    result.updateText();
+    return result;
+}
+
+KeyBinding defaultShortcut() {
+    KeyBinding result;
+    setDefaultToggleKey(result);
+    return result;
+}
+
+void expectSameShortcut(const KeyBinding& actual, const KeyBinding& expected) {
+    EXPECT_EQ(actual.keyCode, expected.keyCode);
+    EXPECT_EQ(actual.alt, expected.alt);
+    EXPECT_EQ(actual.ctrl, expected.ctrl);
+    EXPECT_EQ(actual.shift, expected.shift);
+    EXPECT_EQ(actual.text, expected.text);
+}
+
+// The settings file lies in the working directory, and loading one prints the file class's reports.
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override { testing::internal::CaptureStdout(); }
+    void TearDown() override {
+        if (!reportsTaken) {
+            testing::internal::GetCapturedStdout();
+        }
+    }
+    std::string reports() {
+        reportsTaken = true;
+        return testing::internal::GetCapturedStdout();
+    }
+
+    ScratchDirectory scratch;
+    bool reportsTaken = false;
+};
+
+TEST(ToggleKeyPacking, PutsKeyAltCtrlShiftFromTheHighByteDown) {
+    EXPECT_EQ(packToggleKey(defaultShortcut()), 1912602624u);
+    EXPECT_EQ(packToggleKey(shortcut(0x74, false, true, true)), 0x74000101u);
+    EXPECT_EQ(packToggleKey(shortcut(0xC0, true)), 3221291008u);
+    EXPECT_EQ(packToggleKey(shortcut(0, true)), 65536u);
+    EXPECT_EQ(packToggleKey(shortcut(0xFF, true, true, true)), 0xFF010101u);
+}
+
+TEST(ToggleKeyPacking, CountsAModifierByteOtherThanOneAsNotHeld) {
+    KeyBinding binding;
+    unpackToggleKey(0x41020301u, binding);
+    expectSameShortcut(binding, shortcut(0x41, false, false, true));
+}
+
+TEST(DefaultToggleKey, IsF3WithoutModifiers) {
+    KeyBinding binding = shortcut(0x41, true, true, true);
+    setDefaultToggleKey(binding);
+    expectSameShortcut(binding, shortcut(0x72));
+    EXPECT_EQ(binding.text, "F3");
+}
+
+struct LoadCase {
+    const char* name;
+    std::string onDisk;
+    KeyBinding loaded;
+};
+
+void PrintTo(const LoadCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class SettingsLoad : public SettingsFile, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoad, GivesThisShortcutAndLeavesTheFileAsItWas) {
+    writeBytes(settingsFileName, GetParam().onDisk);
+    KeyBinding binding = defaultShortcut();
+    loadSettings(binding);
+    expectSameShortcut(binding, GetParam().loaded);
+    EXPECT_EQ(readBytes(settingsFileName), GetParam().onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsLoad,
+    testing::Values(
+        LoadCase{"StoredF3", "ToggleKey=1912602624\r\n", shortcut(0x72)},
+        LoadCase{"OtherCaseAndBlanksAroundTheSeparator", "togglekey = 1912602624\n", shortcut(0x72)},
+        LoadCase{"CtrlShiftF5", "ToggleKey=1946157313\r\n", shortcut(0x74, false, true, true)},
+        LoadCase{"AltOemTilde", "ToggleKey=3221291008\r\n", shortcut(0xC0, true)},
+        LoadCase{"AltWithoutAKey", "ToggleKey=65536\r\n", shortcut(0, true)},
+        LoadCase{"ZeroKeepsF3", "ToggleKey=0\r\n", shortcut(0x72)},
+        LoadCase{"MinusOneKeepsF3", "ToggleKey=-1\r\n", shortcut(0x72)},
+        LoadCase{"NoValueKeepsF3", "ToggleKey=\r\n", shortcut(0x72)},
+        LoadCase{"TextKeepsF3", "ToggleKey=abc\r\n", shortcut(0x72)},
+        LoadCase{"AnEmptyFileKeepsF3", "", shortcut(0x72)},
+        LoadCase{"OtherKeysOnlyKeepF3", "Other=5\r\n", shortcut(0x72)},
+        LoadCase{"TheKeyInANamedSectionIsNotSeen", "[Main]\r\nToggleKey=1946157313\r\n", shortcut(0x72)}),
+    [](const testing::TestParamInfo<LoadCase>& testCase) { return testCase.param.name; });
+
+TEST_F(SettingsFile, AMissingFileKeepsF3AndIsNotCreated) {
+    KeyBinding binding = defaultShortcut();
+    loadSettings(binding);
+    expectSameShortcut(binding, shortcut(0x72));
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+    EXPECT_EQ(reports(), "<info> [CDataFile::Load] Unable to open file. Does it exist?\n");
+}
+
+TEST_F(SettingsFile, ALoadedFileEndsWithTheReportThatThereIsNoFileNameToSaveTo) {
+    writeBytes(settingsFileName, "ToggleKey=1946157313\r\n");
+    KeyBinding binding = defaultShortcut();
+    loadSettings(binding);
+    EXPECT_EQ(reports(), "<error> [CDataFile::Save] No filename has been set.\n");
+}
+
+TEST_F(SettingsFile, AMissingKeySetsF3AgainButAZeroLeavesTheShortcutAlone) {
+    writeBytes(settingsFileName, "Other=1\r\n");
+    KeyBinding binding = shortcut(0x41, true);
+    loadSettings(binding);
+    expectSameShortcut(binding, shortcut(0x72));
+
+    writeBytes(settingsFileName, "ToggleKey=0\r\n");
+    binding = shortcut(0x41, true);
+    loadSettings(binding);
+    expectSameShortcut(binding, shortcut(0x41, true));
+}
+
+TEST_F(SettingsFile, ASaveWritesTheOneLineFile) {
+    saveSettings(defaultShortcut());
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n");
+    EXPECT_EQ(reports(), "");
+}
+
+TEST_F(SettingsFile, ASaveReplacesEverythingTheFileHeld) {
+    writeBytes(settingsFileName, "; mine\r\nOther=1\r\nToggleKey=1912602624\r\n[Main]\r\nx=2\r\n");
+    saveSettings(shortcut(0x74, false, true, true));
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157313\r\n");
+}
+
+TEST_F(SettingsFile, ASaveThatCannotWriteReportsTwice) {
+    std::filesystem::create_directory(settingsFileName); // a folder of that name cannot be opened as a file
+    saveSettings(defaultShortcut());
+    EXPECT_EQ(reports(), "<error> [CDataFile::Save] Unable to save file.\n"
+                         "<error> [CDataFile::Save] Unable to save file.\n");
+}
+
+class SettingsRoundTrip : public SettingsFile, public testing::WithParamInterface<KeyBinding> {};
+
+TEST_P(SettingsRoundTrip, LoadsBackTheSavedShortcut) {
+    saveSettings(GetParam());
+    KeyBinding binding = defaultShortcut();
+    loadSettings(binding);
+    expectSameShortcut(binding, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, SettingsRoundTrip,
+                         testing::Values(shortcut(0x72), shortcut(0xC0, true),
+                                         shortcut(0x74, false, true, true), shortcut(0xFF, true, true, true),
+                                         shortcut(0x80), shortcut(0x07, false, true), shortcut(0, true)));
+
+} // namespace
