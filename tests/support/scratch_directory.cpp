@@ -7,14 +7,30 @@
 #include <sstream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace testing_support {
 namespace {
 
+long processId() {
+#ifdef _WIN32
+    return static_cast<long>(_getpid());
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
 std::filesystem::path uniqueScratchPath() {
+    // Test programs run side by side and share the temporary folder: the process id keeps their names
+    // apart, the counter those of one process.
     static std::atomic<int> counter{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     std::ostringstream name;
-    name << "solmara-test-" << now << '-' << counter++;
+    name << "solmara-test-" << processId() << '-' << now << '-' << counter++;
     return std::filesystem::temp_directory_path() / name.str();
 }
 
