@@ -22,11 +22,15 @@ std::uint32_t packToggleKey(const KeyBinding& binding) {
            (binding.ctrl ? 1u : 0u) << 8 | (binding.shift ? 1u : 0u);
 }
 
-void unpackToggleKey(std::uint32_t packed, KeyBinding& binding) {
+void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding) {
     binding.keyCode = static_cast<std::uint8_t>(byteAt(packed, 24));
     binding.alt = byteAt(packed, 16) == 1;
     binding.ctrl = byteAt(packed, 8) == 1;
     binding.shift = byteAt(packed, 0) == 1;
+}
+
+void unpackToggleKey(std::uint32_t packed, KeyBinding& binding) {
+    unpackToggleKeyFields(packed, binding);
     binding.updateText();
 }
 

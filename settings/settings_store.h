@@ -21,6 +21,8 @@ void setDefaultToggleKey(KeyBinding& binding);
 std::uint32_t packToggleKey(const KeyBinding& binding);
 // The reverse; a modifier byte other than 1 counts as not held. Rebuilds the text.
 void unpackToggleKey(std::uint32_t packed, KeyBinding& binding);
+// The same for the four key fields alone, leaving the text as it is.
+void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
 void loadSettings(KeyBinding& toggleBinding);

@@ -1,0 +1,29 @@
+#pragma once
+
+// The toggle shortcut as the start-up thread writes it and the render thread reads it: the four key
+// fields in one atomic word for the per-frame test, the whole binding (with its text) behind a lock for the
+// settings page.
+
+#include "platform/slim_lock.h"
+#include "settings/key_binding.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace SolmaraAddon {
+
+class PublishedKeyBinding {
+public:
+    KeyBinding get() const;
+    void set(const KeyBinding& binding);
+
+    // The binding's per-frame test, without copying its text.
+    bool isTriggered(host::EffectRuntime* runtime) const;
+
+private:
+    mutable platform::SlimLock lock_;
+    KeyBinding binding_; // all zero with an empty text until start-up sets it
+    std::atomic<std::uint32_t> packed_{0};
+};
+
+} // namespace SolmaraAddon

@@ -1,0 +1,33 @@
+#include "addon_globals.h"
+
+#include "addon/address_table.h"
+#include "addon/camera_tools_link.h"
+#include "addon/notifications.h"
+#include "addon/shared_state.h"
+#include "addon/solmara_manager.h"
+#include "addon/startup.h"
+#include "diagnostics/globals.h"
+
+#ifndef _WIN32
+#include "platform/native/process_model.h"
+#endif
+
+namespace addon_testing {
+
+void resetAddonGlobals() {
+    using namespace SolmaraAddon;
+    waitForStartupRuns();
+    solmaraManager.resetForTesting();
+    addressTable.resetForTesting();
+    gameCamera.store(nullptr);
+    lightClass.store(nullptr);
+    showLightWindow = false;
+    clearNotificationsForTesting();
+    releaseCameraToolsBuffer();
+    Tavo::Globals::instance().logFile.close();
+#ifndef _WIN32
+    platform::native::ProcessModel::instance().reset();
+#endif
+}
+
+} // namespace addon_testing

@@ -1,0 +1,89 @@
+#include "addon/address_table.h"
+#include "addon/shared_state.h"
+#include "addon/solmara_manager.h"
+#include "addon/startup.h"
+#include "addon/startup_blocks.h"
+#include "addon_globals.h"
+#include "support/scratch_directory.h"
+
+#ifndef _WIN32
+#include "platform/native/process_model.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace SolmaraAddon;
+using testing_support::readBytes;
+
+std::string allBlocksMissing() {
+    std::string text = "The following AOBs weren't found: \n";
+    for (const auto& block : startupBlocks) {
+        text.append(block.name).append("\n");
+    }
+    return text;
+}
+
+class Startup : public addon_testing::AddonGlobalsTest {
+protected:
+    testing_support::ScratchDirectory scratch; // start-up writes its log and reads its settings here
+};
+
+TEST_F(Startup, ListsEveryBlockAsMissingInTheFixedOrder) {
+    EXPECT_EQ(allBlocksMissing(), "The following AOBs weren't found: \n"
+                                  "AOB_SOLMARA_OFFSET_GAMEENGINE\n"
+                                  "AOB_SOLMARA_OFFSET_RENDERINGSYSTEM\n"
+                                  "AOB_SOLMARA_OFFSET_COMMANDQUEUEOFFSET\n"
+                                  "AOB_SOLMARA_OFFSET_GETRTTIHASHMAP\n"
+                                  "AOB_SOLMARA_OFFSET_WORLDENTITYREGISTRY\n"
+                                  "AOB_SOLMARA_OFFSET_CAMERASYSTEM\n"
+                                  "AOB_SOLMARA_OFFSET_COORDFACTOR\n");
+    EXPECT_EQ(solmaraManager.listMissingBlocks(), allBlocksMissing());
+}
+
+#ifndef _WIN32
+// The native process model can be made to lack its first module; on Windows the test program is one.
+TEST_F(Startup, WithoutTheGameModuleNothingIsScannedAndTheGameIsIncompatible) {
+    runStartup(solmaraManager);
+
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Incompatible);
+    EXPECT_EQ(solmaraManager.listMissingBlocks(), allBlocksMissing());
+    EXPECT_FALSE(addressTable.isPublished());
+    EXPECT_EQ(gameCamera.load(), nullptr);
+    EXPECT_EQ(lightClass.load(), nullptr);
+    EXPECT_EQ(solmaraManager.toggleBinding.get().text, "F3"); // the settings still load
+
+    const std::string log = readBytes("SolmaraAddon.log");
+    EXPECT_NE(
+        log.find("[>ERROR<] :: SolmaraAddon:: Can't read the game's module image; nothing was scanned.\r\n"),
+        std::string::npos);
+    EXPECT_NE(log.find("[>ERROR<] :: Can't find pattern for block 'AOB_SOLMARA_OFFSET_CAMERASYSTEM'!\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("[>ERROR<] :: SolmaraAddon:: One or more interception offsets weren't found.\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("[ TAVO  ] :: SolmaraAddon:: Feature not available.\r\n"), std::string::npos);
+}
+
+TEST_F(Startup, ARequestWhoseThreadCannotBeCreatedChangesNothing) {
+    platform::native::ProcessModel::instance().threadCreationFails = true;
+    EXPECT_FALSE(startStartupThread());
+    waitForStartupRuns();
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::NotStarted);
+}
+#endif
+
+TEST_F(Startup, TheToggleShortcutComesFromTheSettingsFile) {
+    testing_support::writeBytes("SolmaraAddon.ini", "ToggleKey=1946157313\r\n"); // Ctrl+Shift+F5
+    runStartup(solmaraManager);
+    const KeyBinding binding = solmaraManager.toggleBinding.get();
+    EXPECT_EQ(binding.keyCode, 0x74);
+    EXPECT_TRUE(binding.ctrl);
+    EXPECT_TRUE(binding.shift);
+    EXPECT_FALSE(binding.alt);
+    EXPECT_EQ(binding.text, "Ctrl + Shift + F5");
+}
+
+} // namespace
