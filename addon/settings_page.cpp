@@ -1,9 +1,130 @@
 #include "addon/event_handlers.h"
 
+#include "addon/key_shortcut_capture.h"
+#include "addon/shared_state.h"
+#include "addon/solmara_manager.h"
+#include "addon/startup.h"
+#include "camera/camera_tools_block.h"
+#include "camera/camera_tools_link.h"
+#include "host/gui.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 namespace SolmaraAddon {
+namespace {
+
+// A read-only text field: ImGui wants a writable buffer, so the text is copied into one.
+void readOnlyText(const char* label, const std::string& text) {
+    std::array<char, 128> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%s", text.c_str());
+    gui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_ReadOnly);
+}
+
+template <std::size_t Count>
+std::array<float, Count> readFloats(const std::uint8_t* block, std::size_t offset) {
+    std::array<float, Count> values{};
+    std::memcpy(values.data(), block + offset, sizeof values);
+    return values;
+}
+
+void drawKeyShortcutSection() {
+    if (gui::Button("Open window")) {
+        showLightWindow = true;
+    }
+    gui::AlignTextToFramePadding();
+    gui::Text("Key shortcut");
+    gui::SameLine();
+    gui::PushItemWidth(gui::GetWindowWidth() * 0.3f);
+    readOnlyText("##Key shortcut",
+                 solmaraManager.capturing ? pendingBinding.text : solmaraManager.toggleBinding.get().text);
+    gui::PopItemWidth();
+    if (gui::IsItemClicked()) {
+        solmaraManager.capturing = true;
+    }
+    if (!solmaraManager.capturing) {
+        return;
+    }
+    gui::SameLine();
+    if (gui::Button("OK")) {
+        finishCapture(true);
+    }
+    gui::SameLine();
+    if (gui::Button("Cancel")) {
+        finishCapture(false);
+    }
+}
+
+void drawCameraSection() {
+    const auto* block = static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer());
+    if (block == nullptr) {
+        gui::Text("Camera data not available");
+        return;
+    }
+    namespace layout = cameraToolsBlock;
+    // Read afresh on every frame: the camera tools write the block at their own pace, without a lock.
+    gui::Text(block[layout::enabled] != 0 ? "Camera enabled" : "Camera disabled");
+    gui::Text(block[layout::movementLocked] != 0 ? "Camera movement locked" : "Camera movement unlocked");
+
+    float fieldOfView = 0.0f;
+    std::memcpy(&fieldOfView, block + layout::fieldOfView, sizeof fieldOfView);
+    std::array<char, 64> fieldOfViewText{};
+    std::snprintf(fieldOfViewText.data(), fieldOfViewText.size(), "%.2f", static_cast<double>(fieldOfView));
+    readOnlyText("FoV (degrees)", fieldOfViewText.data());
+
+    auto position = readFloats<3>(block, layout::position);
+    gui::InputFloat3("Camera coordinates", position.data(), "%.1f", ImGuiInputTextFlags_ReadOnly);
+    auto quaternion = readFloats<4>(block, layout::quaternion);
+    gui::InputFloat4("Camera look quaternion", quaternion.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto right = readFloats<3>(block, layout::right);
+    gui::InputFloat3("Rotation matrix Right", right.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto up = readFloats<3>(block, layout::up);
+    gui::InputFloat3("Rotation matrix Up", up.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto forward = readFloats<3>(block, layout::forward);
+    gui::InputFloat3("Rotation matrix Forward", forward.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto pitch = readFloats<1>(block, layout::pitch);
+    gui::InputFloat("Pitch (radians)", pitch.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto yaw = readFloats<1>(block, layout::yaw);
+    gui::InputFloat("Yaw (radians)", yaw.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    auto roll = readFloats<1>(block, layout::roll);
+    gui::InputFloat("Roll (radians)", roll.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+}
+
+} // namespace
 
 // The add-on's page in the host's overlay: start-up, the light window, the key shortcut, the camera tools'
 // data.
-void drawSettingsPage(host::EffectRuntime*) {}
+void drawSettingsPage(host::EffectRuntime* runtime) {
+    if (solmaraManager.capturing) {
+        pendingBinding.captureHeldKey(runtime);
+    }
+    gui::AlignTextToFramePadding();
+    gui::Spacing();
+    switch (solmaraManager.state.load()) {
+    case StartupState::NotStarted:
+        if (gui::Button("Initialize Solmara")) {
+            startStartupThread();
+        }
+        break;
+    case StartupState::Initializing:
+        gui::Text("Initializing Solmara...");
+        break;
+    case StartupState::Ready:
+        drawKeyShortcutSection();
+        break;
+    case StartupState::Incompatible:
+        gui::Text("This Solmara add-on is incompatible with your game version!");
+        gui::Text("%s", solmaraManager.listMissingBlocks().c_str()); // verbatim, never as a format
+        break;
+    }
+    gui::AlignTextToFramePadding();
+    gui::Spacing();
+    if (gui::CollapsingHeader("Camera tools info")) {
+        drawCameraSection();
+    }
+}
 
 } // namespace SolmaraAddon

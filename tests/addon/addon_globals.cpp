@@ -1,7 +1,7 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
-#include "addon/camera_tools_link.h"
+#include "camera/camera_tools_link.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"

@@ -4,6 +4,7 @@
 // export, fetch the camera-data block through the second, and write their camera state into it.
 
 #include "addon/export.h"
+#include "camera/camera_tools_block.h"
 
 #include <cstddef>
 
@@ -17,7 +18,7 @@ SOLMARA_EXPORT void* getDataFromCameraToolsBuffer();
 
 namespace SolmaraAddon {
 
-inline constexpr std::size_t cameraToolsBufferSize = 8192;
+inline constexpr std::size_t cameraToolsBufferSize = cameraToolsBlock::size;
 
 // Releases the camera-data block, if one was allocated; the module's detach step calls it.
 void releaseCameraToolsBuffer() noexcept;

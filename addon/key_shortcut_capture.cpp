@@ -1,0 +1,17 @@
+#include "addon/key_shortcut_capture.h"
+
+#include "addon/solmara_manager.h"
+#include "settings/key_capture.h"
+
+namespace SolmaraAddon {
+
+KeyBinding pendingBinding;
+
+void finishCapture(bool accept) {
+    // The shortcut is changed on a copy and published whole: the per-frame test reads it without a lock.
+    KeyBinding toggle = solmaraManager.toggleBinding.get();
+    finishCapture(accept, solmaraManager.capturing, pendingBinding, toggle);
+    solmaraManager.toggleBinding.set(toggle);
+}
+
+} // namespace SolmaraAddon
