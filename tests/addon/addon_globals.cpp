@@ -1,12 +1,14 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
-#include "camera/camera_tools_link.h"
+#include "addon/module_entry.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "camera/camera_tools_link.h"
 #include "diagnostics/globals.h"
+#include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
 #include "platform/native/process_model.h"
@@ -24,6 +26,8 @@ void resetAddonGlobals() {
     showLightWindow = false;
     clearNotificationsForTesting();
     releaseCameraToolsBuffer();
+    resetModuleStateForTesting();
+    sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32
     platform::native::ProcessModel::instance().reset();
