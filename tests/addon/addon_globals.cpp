@@ -1,12 +1,13 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
-#include "addon/camera_tools_link.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "camera/camera_tools_link.h"
 #include "diagnostics/globals.h"
+#include "lights/light_list.h"
 
 #ifndef _WIN32
 #include "platform/native/process_model.h"
@@ -22,6 +23,8 @@ void resetAddonGlobals() {
     gameCamera.store(nullptr);
     lightClass.store(nullptr);
     showLightWindow = false;
+    lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
+    pendingComponent = nullptr;
     clearNotificationsForTesting();
     releaseCameraToolsBuffer();
     Tavo::Globals::instance().logFile.close();
