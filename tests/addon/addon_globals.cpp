@@ -1,6 +1,7 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
+#include "addon/module_entry.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
@@ -8,6 +9,7 @@
 #include "camera/camera_tools_link.h"
 #include "diagnostics/globals.h"
 #include "lights/light_list.h"
+#include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
 #include "platform/native/process_model.h"
@@ -27,6 +29,8 @@ void resetAddonGlobals() {
     pendingComponent = nullptr;
     clearNotificationsForTesting();
     releaseCameraToolsBuffer();
+    resetModuleStateForTesting();
+    sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32
     platform::native::ProcessModel::instance().reset();

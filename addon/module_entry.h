@@ -1,0 +1,34 @@
+#pragma once
+
+// The module's outer shell: what the DLL entry does when the loader attaches and detaches the add-on, and
+// how the add-on finds its host among the process's modules.
+
+#include "platform/process.h"
+
+namespace host {
+struct ImGuiFunctionTable;
+}
+
+namespace SolmaraAddon {
+
+// Registers the add-on, its two event handlers and its settings page with the host. False when there is
+// no host, the host refuses the add-on or hands out no ImGui table; the loader then unloads the module.
+bool processAttach(platform::ModuleHandle addonModule) noexcept;
+
+// Takes down what attach registered and releases the camera-data block. Also runs after a failed attach,
+// so it asks the host for nothing it cannot find.
+void processDetach() noexcept;
+
+// The first module of the process that exports both ReShadeRegisterAddon and ReShadeUnregisterAddon, or
+// null. A module found is kept for good; when none is found the next call looks again.
+platform::ModuleHandle findHostModule() noexcept;
+
+// What attach recorded and obtained; null before a successful attach.
+platform::ModuleHandle addonModule() noexcept;
+const host::ImGuiFunctionTable* imguiFunctionTable() noexcept;
+
+// Puts the module-wide state back to that of a freshly loaded module: no add-on or host handle, no table,
+// every host entry point unresolved. For tests only, while no other thread uses the module.
+void resetModuleStateForTesting() noexcept;
+
+} // namespace SolmaraAddon

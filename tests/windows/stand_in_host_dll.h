@@ -1,0 +1,52 @@
+#pragma once
+
+// The stand-in host DLL, loaded into this program as the real host would be loaded into the game: the
+// add-on finds it among the process's modules. Its test exports set the host's switches and read what it
+// recorded.
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace windows_testing {
+
+class StandInHostDll {
+public:
+    // Loads the DLL from beside this program; loaded() tells whether that worked.
+    StandInHostDll();
+    ~StandInHostDll();
+    StandInHostDll(const StandInHostDll&) = delete;
+    StandInHostDll& operator=(const StandInHostDll&) = delete;
+
+    bool loaded() const;
+    HMODULE module() const { return module_; }
+
+    void reset() const;
+    void setRefusesRegistration(bool refuses) const;
+    void setImGuiTable(const void* table) const;
+
+    std::vector<std::string> calls() const;
+    // The add-on handle the host holds a registration for; null when it holds none.
+    void* registeredAddon() const;
+    std::size_t registeredEventCount() const;
+    bool hasSettingsPage() const;
+
+    void presentFrame() const;
+    void drawOverlay() const;
+
+private:
+    HMODULE module_ = nullptr;
+    void (*reset_)() = nullptr;
+    void (*setRefusesRegistration_)(bool) = nullptr;
+    void (*setImGuiTable_)(const void*) = nullptr;
+    std::size_t (*calls_)(char*, std::size_t) = nullptr;
+    void* (*registeredAddon_)() = nullptr;
+    std::size_t (*registeredEventCount_)() = nullptr;
+    bool (*hasSettingsPage_)() = nullptr;
+    void (*presentFrame_)() = nullptr;
+    void (*drawOverlay_)() = nullptr;
+};
+
+} // namespace windows_testing
