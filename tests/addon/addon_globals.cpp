@@ -8,6 +8,7 @@
 #include "addon/startup.h"
 #include "camera/camera_tools_link.h"
 #include "diagnostics/globals.h"
+#include "lights/light_list.h"
 #include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
@@ -24,6 +25,8 @@ void resetAddonGlobals() {
     gameCamera.store(nullptr);
     lightClass.store(nullptr);
     showLightWindow = false;
+    lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
+    pendingComponent = nullptr;
     clearNotificationsForTesting();
     releaseCameraToolsBuffer();
     resetModuleStateForTesting();
