@@ -226,9 +226,8 @@ int HeadlessImGuiSession::framesDrawn() const noexcept {
     return frames_;
 }
 
-void exitAfter(const std::function<void()>& session) {
-    session();
-    std::exit(0);
+void exitAfter(const std::function<bool()>& session) {
+    std::exit(session() ? 0 : 1);
 }
 
 } // namespace sandbox

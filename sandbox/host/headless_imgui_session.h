@@ -48,9 +48,10 @@ private:
     std::unique_ptr<Pointer> pointer_;
 };
 
-// For death tests: runs the session and ends the process with exit code 0, so that a session that ran to its
-// end is told apart from one an ImGui assertion aborted:
-//   EXPECT_EXIT(sandbox::exitAfter([] { ... }), testing::ExitedWithCode(0), "");
-[[noreturn]] void exitAfter(const std::function<void()>& session);
+// For death tests: runs the session and ends the process, with exit code 0 when it returns true and 1 when it
+// returns false, so that a session that ran to its end is told apart from one an ImGui assertion aborted.
+// A death test's child cannot report test failures back: the session says on stderr what went wrong.
+//   EXPECT_EXIT(sandbox::exitAfter([] { ...; return clicked; }), testing::ExitedWithCode(0), "");
+[[noreturn]] void exitAfter(const std::function<bool()>& session);
 
 } // namespace sandbox
