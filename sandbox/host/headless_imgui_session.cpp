@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace sandbox {
@@ -18,9 +19,9 @@ struct HeadlessImGuiSession::Pointer {
     std::string label;
     int occurrence = 1;
     ImVec2 at{-1, -1};
-    bool seen = false;    // drawn in this frame
-    bool hovered = false; // and reported hovered by ImGui
-    std::map<std::string, int, std::less<>> drawn;
+    bool seen = false;                                   // drawn in this frame
+    bool hovered = false;                                // and reported hovered by ImGui
+    std::map<std::pair<Target, std::string>, int> drawn; // this frame's widgets and windows, by name
 
     void aim(Target kind, std::string name, int nth) {
         phase = Phase::Seeking;
@@ -30,7 +31,7 @@ struct HeadlessImGuiSession::Pointer {
     }
 
     void note(Target kind, const char* name, ImVec2 centre, bool isHovered) {
-        const int nth = ++drawn[name];
+        const int nth = ++drawn[{kind, name}];
         if (phase == Phase::Idle || kind != target || nth != occurrence || label != name) {
             return;
         }

@@ -196,10 +196,6 @@ std::string openText(const bool* p_open) {
     return p_open != nullptr ? " p_open=" + boolText(*p_open) : "";
 }
 
-std::string readOnlyText(ImGuiInputTextFlags flags) {
-    return flagsText(flags);
-}
-
 template <std::size_t N>
 void writeFloats(const std::array<float, N>& from, float* to) {
     std::copy(from.begin(), from.end(), to);
@@ -522,7 +518,7 @@ bool inputFloat(const char* label, float* v, float step, float step_fast, const 
                 ImGuiInputTextFlags flags) {
     auto& s = state();
     s.record("InputFloat " + quoted(label) + " v=" + number(*v) + " step=" + number(step) +
-             " fast=" + number(step_fast) + ' ' + quoted(format) + readOnlyText(flags));
+             " fast=" + number(step_fast) + ' ' + quoted(format) + flagsText(flags));
     if (const auto value = s.floatValue(inputAnswer(label, flags))) {
         *v = *value;
         return true;
@@ -535,7 +531,7 @@ bool inputFloats(const char* function, const char* label, float* v, const char* 
                  ImGuiInputTextFlags flags) {
     auto& s = state();
     s.record(std::string(function) + ' ' + quoted(label) + " v=" + numbers(v, N) + ' ' + quoted(format) +
-             readOnlyText(flags));
+             flagsText(flags));
     if (const auto* value = s.valueAs<std::array<float, N>>(inputAnswer(label, flags),
                                                             N == 3 ? "three floats" : "four floats")) {
         writeFloats(*value, v);
