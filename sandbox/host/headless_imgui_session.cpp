@@ -1,0 +1,234 @@
+#include "sandbox/host/headless_imgui_session.h"
+
+#include "sandbox/host/real_imgui_table.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace sandbox {
+
+// The click being made, and where its target was last drawn.
+struct HeadlessImGuiSession::Pointer {
+    enum class Phase { Idle, Seeking, Hovering, Pressing, Releasing };
+    enum class Target { Widget, CloseBox };
+
+    Phase phase = Phase::Idle;
+    Target target = Target::Widget;
+    std::string label;
+    int occurrence = 1;
+    ImVec2 at{-1, -1};
+    bool seen = false;                                   // drawn in this frame
+    bool hovered = false;                                // and reported hovered by ImGui
+    std::map<std::pair<Target, std::string>, int> drawn; // this frame's widgets and windows, by name
+
+    void aim(Target kind, std::string name, int nth) {
+        phase = Phase::Seeking;
+        target = kind;
+        label = std::move(name);
+        occurrence = nth;
+    }
+
+    void note(Target kind, const char* name, ImVec2 centre, bool isHovered) {
+        const int nth = ++drawn[{kind, name}];
+        if (phase == Phase::Idle || kind != target || nth != occurrence || label != name) {
+            return;
+        }
+        seen = true;
+        at = centre;
+        hovered = isHovered;
+    }
+
+    // The mouse for the coming frame.
+    void feed(ImGuiIO& io) const {
+        if (phase == Phase::Hovering || phase == Phase::Pressing) {
+            io.MousePos = at;
+        }
+        io.MouseDown[ImGuiMouseButton_Left] = phase == Phase::Pressing;
+    }
+
+    void advance() {
+        switch (phase) {
+        case Phase::Seeking:
+            phase = seen ? Phase::Hovering : Phase::Seeking;
+            break;
+        case Phase::Hovering:
+            // The mouse stays on the target, followed if it moved, until ImGui sees it there.
+            phase = seen && hovered ? Phase::Pressing : Phase::Hovering;
+            break;
+        case Phase::Pressing:
+            phase = Phase::Releasing;
+            break;
+        case Phase::Releasing:
+        case Phase::Idle:
+            phase = Phase::Idle;
+            break;
+        }
+        seen = hovered = false;
+        drawn.clear();
+    }
+};
+
+namespace {
+
+HeadlessImGuiSession::Pointer* activePointer = nullptr;
+
+ImVec2 itemCentre() {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2);
+}
+
+void noteWidget(const char* label) {
+    if (activePointer != nullptr) {
+        activePointer->note(HeadlessImGuiSession::Pointer::Target::Widget, label, itemCentre(),
+                            ImGui::IsItemHovered());
+    }
+}
+
+// Where Dear ImGui 1.86 puts the close button: the title bar's right end, a square of the font size padded by
+// the frame padding.
+void noteCloseBox(const char* name, const bool* p_open) {
+    if (activePointer == nullptr || p_open == nullptr) {
+        return;
+    }
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = ImGui::GetFontSize();
+    const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 centre(pos.x + ImGui::GetWindowWidth() - style.FramePadding.x - button / 2,
+                        pos.y + style.FramePadding.y + button / 2);
+    activePointer->note(HeadlessImGuiSession::Pointer::Target::CloseBox, name, centre,
+                        ImGui::IsWindowHovered());
+}
+
+// A widget of the real table, followed by a note of where it was drawn.
+template <auto Function>
+struct Located;
+
+template <typename Result, typename... Args, Result (*Function)(const char*, Args...)>
+struct Located<Function> {
+    static Result call(const char* label, Args... args) {
+        const Result result = Function(label, args...);
+        noteWidget(label);
+        return result;
+    }
+};
+
+bool beginLocated(const char* name, bool* p_open, ImGuiWindowFlags flags) {
+    const bool result = ImGui::Begin(name, p_open, flags);
+    noteCloseBox(name, p_open); // Begin makes the window current whatever it returns
+    return result;
+}
+
+bool beginPopupModalLocated(const char* name, bool* p_open, ImGuiWindowFlags flags) {
+    const bool result = ImGui::BeginPopupModal(name, p_open, flags);
+    if (result) {
+        noteCloseBox(name, p_open);
+    }
+    return result;
+}
+
+// The member's ImGui function (its overload), wrapped.
+#define SOLMARA_LOCATED(member, function)                                                                    \
+    table.member = &Located<static_cast<decltype(host::ImGuiFunctionTable::member)>(&function)>::call
+
+host::ImGuiFunctionTable locatingTable() {
+    host::ImGuiFunctionTable table = realImGuiTable();
+    table.Begin = &beginLocated;
+    table.BeginPopupModal = &beginPopupModalLocated;
+    SOLMARA_LOCATED(Button, ImGui::Button);
+    SOLMARA_LOCATED(Checkbox, ImGui::Checkbox);
+    SOLMARA_LOCATED(Combo_Array, ImGui::Combo);
+    SOLMARA_LOCATED(Combo_ZeroSeparated, ImGui::Combo);
+    SOLMARA_LOCATED(Combo_Getter, ImGui::Combo);
+    SOLMARA_LOCATED(DragFloat, ImGui::DragFloat);
+    SOLMARA_LOCATED(DragFloat3, ImGui::DragFloat3);
+    SOLMARA_LOCATED(DragInt, ImGui::DragInt);
+    SOLMARA_LOCATED(SliderFloat, ImGui::SliderFloat);
+    SOLMARA_LOCATED(InputText, ImGui::InputText);
+    SOLMARA_LOCATED(InputFloat, ImGui::InputFloat);
+    SOLMARA_LOCATED(InputFloat3, ImGui::InputFloat3);
+    SOLMARA_LOCATED(InputFloat4, ImGui::InputFloat4);
+    SOLMARA_LOCATED(ColorEdit3, ImGui::ColorEdit3);
+    SOLMARA_LOCATED(ColorPicker3, ImGui::ColorPicker3);
+    SOLMARA_LOCATED(CollapsingHeader, ImGui::CollapsingHeader);
+    SOLMARA_LOCATED(CollapsingHeader_Visible, ImGui::CollapsingHeader);
+    return table;
+}
+
+#undef SOLMARA_LOCATED
+
+const host::ImGuiFunctionTable& locatingTableInstance() {
+    static const host::ImGuiFunctionTable table = locatingTable();
+    return table;
+}
+
+} // namespace
+
+HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
+    : context_(nullptr), previous_(ImGui::GetCurrentContext()), pointer_(std::make_unique<Pointer>()) {
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // a test leaves no imgui.ini or log behind
+    io.LogFilename = nullptr;
+    io.DisplaySize = displaySize;
+    io.DeltaTime = deltaTime;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height); // NewFrame needs a built atlas, not a texture
+}
+
+HeadlessImGuiSession::~HeadlessImGuiSession() {
+    if (activePointer == pointer_.get()) {
+        activePointer = nullptr;
+    }
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous_);
+}
+
+const host::ImGuiFunctionTable& HeadlessImGuiSession::table() const noexcept {
+    return locatingTableInstance();
+}
+
+void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
+    ImGui::SetCurrentContext(context_);
+    activePointer = pointer_.get();
+    pointer_->feed(ImGui::GetIO());
+    ImGui::NewFrame();
+    draw();
+    ImGui::Render();
+    pointer_->advance();
+    ++frames_;
+}
+
+bool HeadlessImGuiSession::frameUntilClicked(const std::function<void()>& draw, int maxFrames) {
+    for (int drawn = 0; drawn < maxFrames && clickPending(); ++drawn) {
+        frame(draw);
+    }
+    return !clickPending();
+}
+
+void HeadlessImGuiSession::click(std::string label, int occurrence) {
+    pointer_->aim(Pointer::Target::Widget, std::move(label), occurrence);
+}
+
+void HeadlessImGuiSession::clickCloseBox(std::string windowName) {
+    pointer_->aim(Pointer::Target::CloseBox, std::move(windowName), 1);
+}
+
+bool HeadlessImGuiSession::clickPending() const noexcept {
+    return pointer_->phase != Pointer::Phase::Idle;
+}
+
+int HeadlessImGuiSession::framesDrawn() const noexcept {
+    return frames_;
+}
+
+void exitAfter(const std::function<bool()>& session) {
+    std::exit(session() ? 0 : 1);
+}
+
+} // namespace sandbox

@@ -1,0 +1,157 @@
+#include "sandbox/host/real_imgui_table.h"
+
+#include "host/gui.h"
+#include "sandbox/host/headless_imgui_session.h"
+#include "sandbox/imgui_child_check.h"
+#include "sandbox/imgui_sample_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using imgui_tests::childCheck;
+
+TEST(RealImGuiTable, SetsEveryFunctionOfTheTable) {
+    std::array<std::uintptr_t, sizeof(host::ImGuiFunctionTable) / sizeof(void*)> members{};
+    std::memcpy(members.data(), &sandbox::realImGuiTable(), sizeof(host::ImGuiFunctionTable));
+    EXPECT_THAT(members, testing::Not(testing::Contains(std::uintptr_t{0})));
+}
+
+// The functions of the table that the sample window does not use, each called once in a balanced frame.
+void drawEveryOtherFunction() {
+    static float position[3] = {1, 2, 3};
+    static int scale = 3;
+    static float pitch = 0.5f;
+    static float side = 1;
+    static float quaternion[4] = {0, 0, 0, 1};
+    static float colour[3] = {1, 0.5f, 0};
+    static int shape = 0;
+    static bool visible = true;
+    static int tag = 0;
+    const auto getter = [](void*, int index, const char** text) {
+        static const char* const names[] = {"Extra Soft", "Soft"};
+        *text = names[index];
+        return true;
+    };
+
+    gui::GetIO().MouseDrawCursor = true;
+    gui::SetNextWindowBgAlpha(0.9f);
+    gui::SetNextWindowPos(ImVec2(600, 10));
+    gui::Begin("Every function", nullptr, 325);
+    const char row[] = "row 1";
+    gui::PushID(row, row + 3);
+    gui::PushID(&tag);
+    gui::AlignTextToFramePadding();
+    gui::Spacing();
+    gui::NewLine();
+    gui::Separator();
+    gui::Text("%s", "Position");
+    gui::DragFloat3("X, Y, Z", position, 0.01f);
+    if (gui::IsItemHovered(0x8000)) { // the short hover delay of later versions, unknown to 1.86
+        gui::SetTooltip("Drag to change the values");
+    }
+    gui::DragInt("Scale", &scale, 1.0f, 0, 255);
+    gui::SliderFloat("Pitch", &pitch, 0.0f, 6.2831855f);
+    gui::InputFloat("Side", &side);
+    gui::InputFloat3("Coordinates", position, "%.1f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat4("Quaternion", quaternion, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::ColorEdit3("Color of Light ##", colour, 0xA0);
+    gui::ColorPicker3("Color", colour);
+    gui::Combo("Shape", &shape, "Sphere\0Capsule\0");
+    gui::functionTable().Combo_Getter("Softness mode", &shape, getter, nullptr, 2, -1);
+    gui::CollapsingHeader("Camera tools info");
+    gui::CollapsingHeader("Closable", &visible);
+    gui::PopID();
+    gui::PopID();
+    gui::OpenPopup(gui::GetTime() > 1.0 ? ImGuiID{1234} : ImGuiID{5678});
+    gui::SetItemDefaultFocus();
+    gui::End();
+}
+
+class RealImGuiTableDeathTest : public testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(RealImGuiTableDeathTest, DrivesDearImGuiThroughGuiForManyFramesWithoutAnAssertion) {
+    EXPECT_EXIT(sandbox::exitAfter([] {
+                    sandbox::HeadlessImGuiSession session;
+                    gui::setFunctionTable(&sandbox::realImGuiTable());
+                    imgui_tests::SampleWindow window;
+                    for (int frame = 0; frame < 120; ++frame) {
+                        session.frame([&] {
+                            window.draw();
+                            drawEveryOtherFunction();
+                        });
+                    }
+                    double time = 0;
+                    session.frame([&] { time = gui::GetTime(); });
+                    return childCheck(std::abs(time - 121.0 / 60.0) < 1e-3,
+                                      "ImGui's time is the frames' time") &&
+                           childCheck(gui::GetIO().MouseDrawCursor, "GetIO is ImGui's own IO") &&
+                           childCheck(window.open && window.created == 0, "no input, nothing clicked");
+                }),
+                testing::ExitedWithCode(0), "");
+}
+
+// Frames Dear ImGui's own checks reject: the child aborts with its assertion message.
+struct Rejected {
+    const char* name;
+    void (*draw)();
+    const char* message;
+};
+
+class RealImGuiTableBalanceDeathTest : public testing::TestWithParam<Rejected> {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_P(RealImGuiTableBalanceDeathTest, RejectsAnUnbalancedFrameWithAnAssertion) {
+    const Rejected& rejected = GetParam();
+    EXPECT_DEATH(sandbox::exitAfter([&] {
+                     sandbox::HeadlessImGuiSession session;
+                     gui::setFunctionTable(&sandbox::realImGuiTable());
+                     session.frame(rejected.draw);
+                     session.frame(rejected.draw);
+                     return true;
+                 }),
+                 rejected.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, RealImGuiTableBalanceDeathTest,
+    testing::Values(Rejected{"BeginWithoutEnd", [] { gui::Begin("Lamps"); }, "did you forget to call End"},
+                    Rejected{"EndWithoutBegin", [] { gui::End(); }, "Calling End\\(\\) too many times"},
+                    Rejected{"PushIdNotPoppedInItsWindow",
+                             [] {
+                                 gui::Begin("Lamps");
+                                 gui::PushID(3);
+                                 gui::End();
+                                 gui::PopID();
+                             },
+                             "PushID/PopID or TreeNode/TreePop Mismatch"},
+                    Rejected{"PopItemWidthWithoutPush",
+                             [] {
+                                 gui::Begin("Lamps");
+                                 gui::PopItemWidth();
+                                 gui::End();
+                             },
+                             "Size > 0"},
+                    Rejected{"EndPopupWithoutAPopup",
+                             [] {
+                                 gui::Begin("Lamps");
+                                 gui::EndPopup();
+                                 gui::End();
+                             },
+                             "window->Flags & ImGuiWindowFlags_Popup"}),
+    [](const testing::TestParamInfo<Rejected>& param) { return std::string(param.param.name); });
+
+} // namespace
