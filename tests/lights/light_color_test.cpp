@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -18,6 +20,10 @@ struct ChannelCase {
     float channel;
     std::uint8_t stored;
 };
+
+void PrintTo(const ChannelCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoringAChannel : public testing::TestWithParam<ChannelCase> {};
 

@@ -1,0 +1,70 @@
+#pragma once
+
+// Lights against the stand-in game: the address table filled from the game's planted sites as start-up
+// fills it, the game's light class known, and the game's record of calls empty.
+
+#include "addon/addon_globals.h"
+#include "addon/address_table.h"
+#include "addon/shared_state.h"
+#include "addon/startup_blocks.h"
+#include "lights/light_list.h"
+#include "lights/light_operations.h"
+#include "sandbox/game/stand_in_game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lights_testing {
+
+class LightsInTheGame : public addon_testing::AddonGlobalsTest {
+protected:
+    void SetUp() override {
+        AddonGlobalsTest::SetUp();
+        game.reset();
+        for (const auto& block : SolmaraAddon::startupBlocks) {
+            const auto site = game.site(block.name);
+            ASSERT_TRUE(site) << block.name;
+            SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
+        }
+        SolmaraAddon::addressTable.publish();
+        SolmaraAddon::lightClass.store(game.lightClass());
+    }
+
+    void TearDown() override {
+        AddonGlobalsTest::TearDown();
+        game.reset();
+    }
+
+    // A constructed light in the list, with the game's record of calls cleared afterwards.
+    REDEngine::entLightComponent* addLight() {
+        REDEngine::entLightComponent* component = SolmaraAddon::createLightComponent();
+        EXPECT_NE(component, nullptr);
+        SolmaraAddon::appendLight(component);
+        game.clearCalls();
+        return component;
+    }
+
+    // The calls of one kind, in order.
+    std::vector<sandbox::GameCall> callsOf(sandbox::GameCallKind kind) const {
+        std::vector<sandbox::GameCall> result;
+        for (const sandbox::GameCall& call : game.calls()) {
+            if (call.kind == kind) {
+                result.push_back(call);
+            }
+        }
+        return result;
+    }
+
+    // Every call the game saw, each one honoured.
+    void expectEveryCallAccepted() const {
+        for (const sandbox::GameCall& call : game.calls()) {
+            EXPECT_TRUE(call.accepted) << "slot " << call.slot;
+        }
+    }
+
+    sandbox::StandInGame& game = sandbox::StandInGame::instance();
+};
+
+} // namespace lights_testing
