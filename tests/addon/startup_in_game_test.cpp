@@ -3,19 +3,24 @@
 #ifndef _WIN32
 
 #include "addon/address_table.h"
+#include "addon/event_handlers.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "addon/startup_blocks.h"
 #include "addon_globals.h"
 #include "camera/camera_tools_link.h"
+#include "host/gui.h"
 #include "platform/native/process_model.h"
 #include "sandbox/game/install_stand_in_game.h"
 #include "sandbox/game/stand_in_game.h"
+#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/host/stand_in_runtime.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -108,6 +113,27 @@ TEST_F(StartupInGame, TheFirstCameraToolsConnectionStartsTheAddOn) {
     ASSERT_TRUE(connectFromCameraTools()); // connected before: no second run
     waitForStartupRuns();
     EXPECT_EQ(game.callKinds().size(), 2u);
+}
+
+TEST_F(StartupInGame, TheSettingsPagesButtonStartsTheAddOnOnce) {
+    sandbox::ScriptedImGuiTable table;
+    gui::setFunctionTable(&table.table());
+    sandbox::StandInRuntime runtime;
+
+    table.click("Initialize Solmara");
+    table.frame([&] { drawSettingsPage(runtime.runtime()); });
+    waitForStartupRuns();
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Ready);
+
+    table.frame([&] { drawSettingsPage(runtime.runtime()); }); // Ready: the button is gone
+    const auto& calls = table.transcript();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) {
+                                return call.find("Initialize Solmara") != std::string::npos;
+                            }),
+              0);
+    EXPECT_TRUE(table.problems().empty());
+    gui::setFunctionTable(nullptr);
 }
 
 TEST_F(StartupInGame, RequestsMadeTogetherRunOneAfterAnother) {
