@@ -3,6 +3,8 @@
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "lights/game_objects.h"
+#include "lights/light_list.h"
+#include "lights/light_operations.h"
 
 namespace SolmaraAddon {
 
@@ -10,9 +12,29 @@ void onPresent(host::EffectRuntime* runtime) {
     if (solmaraManager.toggleBinding.isTriggered(runtime)) {
         showLightWindow = !showLightWindow;
     }
-    if (auto* found = findLightClass();
-        found != nullptr && found != lightClass.load(std::memory_order_acquire)) {
-        lightClass.store(found, std::memory_order_release);
+
+    // The lights are tied to the class and world of the running game only while the class is found; a frame
+    // without it leaves them as they are.
+    if (auto* found = findLightClass(); found != nullptr) {
+        if (found != lightClass.load(std::memory_order_acquire)) {
+            lightClass.store(found, std::memory_order_release);
+        }
+        void* const world = findWorld(); // null is stored too
+        for (LightRecord& record : lightList) {
+            if (record.component != nullptr) {
+                record.component->world = world;
+            }
+        }
+    }
+
+    // Stuck lights follow the camera even while the light window is hidden.
+    if (const REDEngine::CameraSystem* cameraSystem = findCameraSystem(); cameraSystem != nullptr) {
+        for (LightRecord& record : lightList) {
+            if (record.stickToCamera) {
+                placeAtCamera(record.component, cameraSystem);
+                update(record.component);
+            }
+        }
     }
 }
 

@@ -2,15 +2,20 @@
 
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
+#include "host/gui.h"
+#include "lights/light_list_window.h"
+#include "platform/virtual_slot.h"
 
 namespace SolmaraAddon {
 
-void onOverlayFrame(host::EffectRuntime*) {
+void onOverlayFrame(host::EffectRuntime* runtime) {
     drawNotifications();
     if (!showLightWindow) {
         return;
     }
-    // The light list window and its editors are drawn here.
+    gui::GetIO().MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
+    drawLightListWindow();               // its close box may hide the window
+    platform::callSlot<host::runtimeSlot::afterLightWindow, void(host::EffectRuntime*)>(runtime);
 }
 
 } // namespace SolmaraAddon

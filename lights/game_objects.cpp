@@ -6,93 +6,118 @@
 #include "platform/virtual_slot.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 namespace SolmaraAddon {
 namespace {
 
-// A table entry counts only when present and positive as a signed number.
-std::optional<std::uintptr_t> entry(std::string_view name) {
-    const auto value = addressTable.find(name);
+// Game addresses stay numbers until they are read, so that the chain's arithmetic (and the window test's
+// wrap-around) is plain unsigned arithmetic, and game memory is only ever touched through memcpy.
+using Address = std::uint64_t;
+
+// An entry counts only when the table holds it and it is positive as a signed number: zero and the upper
+// half of the address space are no game addresses.
+std::optional<Address> presentEntry(std::string_view name) noexcept {
+    const std::optional<std::uint64_t> value = addressTable.find(name);
     if (!value || static_cast<std::int64_t>(*value) <= 0) {
         return std::nullopt;
     }
-    return static_cast<std::uintptr_t>(*value);
+    return *value;
 }
 
-std::uint64_t address(const void* pointer) {
-    return reinterpret_cast<std::uintptr_t>(pointer);
+const void* memoryAt(Address address) noexcept {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address));
 }
 
-void* readPointer(std::uintptr_t address) {
-    void* pointer = nullptr;
-    std::memcpy(&pointer, reinterpret_cast<const void*>(address), sizeof pointer);
-    return pointer;
+Address readPointer(Address from) noexcept {
+    Address value = 0;
+    std::memcpy(&value, memoryAt(from), sizeof value);
+    return value;
 }
 
-constexpr std::uint64_t lightClassHash = fnv1a64("entLightComponent");
+std::uint32_t readUint32(Address from) noexcept {
+    std::uint32_t value = 0;
+    std::memcpy(&value, memoryAt(from), sizeof value);
+    return value;
+}
+
+void* toPointer(Address address) noexcept {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(address));
+}
 
 } // namespace
 
-REDEngine::CameraSystem* findCameraSystem() {
-    const auto global = entry(blockName::cameraSystem);
-    return global ? static_cast<REDEngine::CameraSystem*>(readPointer(*global)) : nullptr;
+bool liesInWorldWindow(std::uint64_t object, std::uint64_t reference) noexcept {
+    constexpr std::uint64_t half = REDEngine::worldWindowHalfWidth;
+    return reference - half < object && object < reference + half;
 }
 
-void* findWorld() {
-    using namespace REDEngine;
-    const auto global = entry(blockName::worldEntityRegistry);
+REDEngine::CameraSystem* findCameraSystem() noexcept {
+    const std::optional<Address> global = presentEntry(blockName::cameraSystem);
     if (!global) {
         return nullptr;
     }
-    const auto registry = address(readPointer(*global));                                  // P
-    const auto root = address(readPointer(registry));                                     // Q
-    const auto branch = address(readPointer(root + offsetof(WorldRegistryRoot, branch))); // B
+    return static_cast<REDEngine::CameraSystem*>(toPointer(readPointer(*global)));
+}
+
+void* findWorld() noexcept {
+    using namespace REDEngine;
+    const std::optional<Address> global = presentEntry(blockName::worldEntityRegistry);
+    if (!global) {
+        return nullptr;
+    }
+    // Every link is checked before it is followed: a game still loading holds nulls along the chain.
+    const Address registry = readPointer(*global); // P
+    if (registry == 0) {
+        return nullptr;
+    }
+    const Address root = readPointer(registry + offsetof(WorldEntityRegistry, root)); // Q
+    if (root == 0) {
+        return nullptr;
+    }
+    const Address branch = readPointer(root + offsetof(WorldRegistryRoot, branch)); // B
     if (branch == 0) {
         return nullptr;
     }
-    const auto list = address(readPointer(branch + offsetof(WorldRegistryBranch, entries))); // C
+    const Address list = readPointer(branch + offsetof(WorldRegistryBranch, entries)); // C
     if (list == 0) {
         return nullptr;
     }
-    const auto entries = address(readPointer(list + offsetof(WorldEntryList, entries)));
-    std::uint32_t count = 0;
-    std::memcpy(&count, reinterpret_cast<const void*>(list + offsetof(WorldEntryList, count)), sizeof count);
-    if (count == 0) {
+    const Address entries = readPointer(list + offsetof(WorldEntryList, entries));
+    const std::uint32_t count = readUint32(list + offsetof(WorldEntryList, count));
+    if (count == 0 || entries == 0) {
         return nullptr;
     }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const auto object =
-            address(readPointer(entries + i * sizeof(WorldEntry) + offsetof(WorldEntry, object)));
+    const auto objectOf = [entries](std::uint64_t index) {
+        return readPointer(entries + index * sizeof(WorldEntry) + offsetof(WorldEntry, object));
+    };
+    for (std::uint64_t index = 0; index < count; ++index) {
+        const Address object = objectOf(index);
         if (object == 0) {
             continue;
         }
-        const auto reference = address(readPointer(object + offsetof(WorldObject, reference))); // V
-        if (reference == 0) {
-            continue;
-        }
-        // Unsigned with wrap-around and both bounds strict, so a V below the half width never passes.
-        if (reference - worldWindowHalfWidth < object && object < reference + worldWindowHalfWidth) {
-            return reinterpret_cast<void*>(object);
+        const Address reference = readPointer(object + offsetof(WorldObject, reference)); // V
+        if (reference != 0 && liesInWorldWindow(object, reference)) {
+            return toPointer(object);
         }
     }
-    return readPointer(entries + offsetof(WorldEntry, object)); // none passed: the first entry's object
+    return toPointer(objectOf(0));
 }
 
-REDEngine::LightClass* findLightClass() {
-    const auto getter = entry(blockName::getRttiHashMap);
+REDEngine::LightClass* findLightClass() noexcept {
+    const std::optional<Address> getter = presentEntry(blockName::getRttiHashMap);
     if (!getter) {
         return nullptr;
     }
-    REDEngine::GetTypeRegistry* getRegistry = nullptr;
-    std::memcpy(&getRegistry, &*getter, sizeof getRegistry);
+    auto* getRegistry = reinterpret_cast<REDEngine::GetTypeRegistry*>(static_cast<std::uintptr_t>(*getter));
     REDEngine::TypeRegistry* registry = getRegistry();
     if (registry == nullptr) {
         return nullptr;
     }
     void* found = platform::callSlot<REDEngine::typeRegistrySlot::findClass, void*(void*, std::uint64_t)>(
-        static_cast<void*>(registry), lightClassHash);
+        registry, lightClassHash);
     if (static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(found)) <= 0) {
         return nullptr;
     }

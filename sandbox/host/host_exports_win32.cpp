@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,16 @@ __declspec(dllexport) void standInHostPresentFrame() {
 
 __declspec(dllexport) void standInHostDrawOverlay() {
     StandInHost::instance().drawOverlay();
+}
+
+// The key codes the add-on asked "went down this frame" for, in order, since the last reset; writes at most
+// capacity of them and returns how many there are.
+__declspec(dllexport) std::size_t standInHostPressedQueries(std::uint32_t* codes, std::size_t capacity) {
+    const std::vector<std::uint32_t> queries = StandInHost::instance().runtime().pressedQueries();
+    for (std::size_t i = 0; i < queries.size() && i < capacity; ++i) {
+        codes[i] = queries[i];
+    }
+    return queries.size();
 }
 
 } // extern "C"

@@ -1,12 +1,15 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
-#include "camera/camera_tools_link.h"
+#include "addon/module_entry.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "camera/camera_tools_link.h"
 #include "diagnostics/globals.h"
+#include "lights/light_list.h"
+#include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
 #include "platform/native/process_model.h"
@@ -22,8 +25,12 @@ void resetAddonGlobals() {
     gameCamera.store(nullptr);
     lightClass.store(nullptr);
     showLightWindow = false;
+    lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
+    pendingComponent = nullptr;
     clearNotificationsForTesting();
     releaseCameraToolsBuffer();
+    resetModuleStateForTesting();
+    sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32
     platform::native::ProcessModel::instance().reset();

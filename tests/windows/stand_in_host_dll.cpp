@@ -1,5 +1,7 @@
 #include "stand_in_host_dll.h"
 
+#include <algorithm>
+
 #include "program_directory.h"
 #include "typed_export.h"
 
@@ -18,6 +20,8 @@ StandInHostDll::StandInHostDll() : module_(LoadLibraryA(besideThisProgram("stand
     hasSettingsPage_ = typedExport<bool()>(module_, "standInHostHasSettingsPage");
     presentFrame_ = typedExport<void()>(module_, "standInHostPresentFrame");
     drawOverlay_ = typedExport<void()>(module_, "standInHostDrawOverlay");
+    pressedQueries_ =
+        typedExport<std::size_t(std::uint32_t*, std::size_t)>(module_, "standInHostPressedQueries");
 }
 
 StandInHostDll::~StandInHostDll() {
@@ -30,7 +34,7 @@ bool StandInHostDll::loaded() const {
     return module_ != nullptr && reset_ != nullptr && setRefusesRegistration_ != nullptr &&
            setImGuiTable_ != nullptr && calls_ != nullptr && registeredAddon_ != nullptr &&
            registeredEventCount_ != nullptr && hasSettingsPage_ != nullptr && presentFrame_ != nullptr &&
-           drawOverlay_ != nullptr;
+           drawOverlay_ != nullptr && pressedQueries_ != nullptr;
 }
 
 void StandInHostDll::reset() const {
@@ -75,6 +79,12 @@ void StandInHostDll::presentFrame() const {
 
 void StandInHostDll::drawOverlay() const {
     drawOverlay_();
+}
+
+std::vector<unsigned> StandInHostDll::pressedQueries() const {
+    std::vector<std::uint32_t> codes(pressedQueries_(nullptr, 0));
+    codes.resize(std::min(codes.size(), pressedQueries_(codes.data(), codes.size())));
+    return std::vector<unsigned>(codes.begin(), codes.end());
 }
 
 } // namespace windows_testing

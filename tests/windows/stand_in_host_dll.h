@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     void presentFrame() const;
     void drawOverlay() const;
+    // The key codes the add-on asked "went down this frame" for since the last reset, in order.
+    std::vector<unsigned> pressedQueries() const;
 
 private:
     HMODULE module_ = nullptr;
@@ -47,6 +50,7 @@ private:
     bool (*hasSettingsPage_)() = nullptr;
     void (*presentFrame_)() = nullptr;
     void (*drawOverlay_)() = nullptr;
+    std::size_t (*pressedQueries_)(std::uint32_t*, std::size_t) = nullptr;
 };
 
 } // namespace windows_testing

@@ -1,0 +1,18 @@
+#pragma once
+
+// The lights the add-on made, in creation order, and the one being prepared. Render thread only.
+
+#include "game/light_component.h"
+#include "lights/light_record.h"
+
+#include <vector>
+
+namespace SolmaraAddon {
+
+// Released without destroying the components when the module unloads: the lights stay in the game.
+extern std::vector<LightRecord> lightList;
+
+// Made by "Create light" and not yet added to the list; null when there is none.
+extern REDEngine::entLightComponent* pendingComponent;
+
+} // namespace SolmaraAddon

@@ -1,0 +1,170 @@
+#include "lights/light_list_window.h"
+
+#include "addon/shared_state.h"
+#include "host/gui.h"
+#include "lights/game_objects.h"
+#include "lights/light_editor.h"
+#include "lights/light_list.h"
+#include "lights/light_operations.h"
+
+#include <string>
+#include <vector>
+
+namespace SolmaraAddon {
+namespace {
+
+constexpr ImGuiCond firstTimeOnly = 2;
+constexpr ImGuiWindowFlags sizedToContent = 64;
+constexpr ImGuiColorEditFlags swatchOnly = 0xA0; // no input fields, no label
+constexpr const char* newLightPopup = "New light";
+constexpr const char* clearListPopup = "Clear light list";
+
+void beginNewLight() {
+    REDEngine::entLightComponent* component = createLightComponent();
+    if (component == nullptr) {
+        return;
+    }
+    applyNewLightDefaults(component);
+    pendingComponent = component; // a component still pending is replaced, not destroyed
+    gui::OpenPopup(newLightPopup);
+}
+
+// One row; answers whether the row's light was chosen for removal or as the copy source.
+struct RowActions {
+    bool remove = false;
+    bool copy = false;
+};
+
+RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
+    RowActions actions;
+    bool changed = false;
+    gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
+    gui::AlignTextToFramePadding();
+    actions.remove = gui::Button("X");
+    gui::SameLine();
+    gui::Text("Light %d", record.number);
+    gui::SameLine();
+    ColorChannels color = colorToChannels(*record.component);
+    if (gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly)) {
+        storeColor(*record.component, color);
+        changed = true;
+    }
+    gui::SameLine();
+    if (gui::Button("Edit")) {
+        record.editorOpen = true;
+    }
+    gui::SameLine();
+    if (gui::Button("Toggle on/off")) {
+        toggleLight(record);
+    }
+    gui::SameLine();
+    actions.copy = gui::Button("Copy");
+    gui::SameLine();
+    if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
+        syncOrientation(record, true);
+    }
+    if (record.editorOpen) {
+        syncOrientation(record, false);
+        const std::string title = "Edit light " + std::to_string(record.number) + "##";
+        gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
+        changed = drawLightEditor(record, false) || changed;
+        gui::End();
+    }
+    // At most one update per row and frame from here.
+    if (record.stickToCamera && cameraSystem != nullptr) {
+        placeAtCamera(record.component, cameraSystem);
+        update(record.component);
+    } else if (changed) {
+        update(record.component);
+    }
+    gui::PopID();
+    return actions;
+}
+
+void drawClearListPopup() {
+    gui::Separator();
+    if (gui::Button(clearListPopup)) {
+        gui::OpenPopup(clearListPopup);
+    }
+    if (gui::BeginPopupModal(clearListPopup, nullptr, sizedToContent)) {
+        gui::Text("%s", "Are you sure you want to clear the list of lights? No undo!\n\n");
+        gui::Separator();
+        if (gui::Button("Yes", ImVec2(120, 0))) {
+            clearLights();
+            gui::CloseCurrentPopup();
+        }
+        gui::SetItemDefaultFocus();
+        gui::SameLine();
+        if (gui::Button("No", ImVec2(120, 0))) {
+            gui::CloseCurrentPopup();
+        }
+        gui::EndPopup();
+    }
+}
+
+void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
+    if (!gui::BeginPopupModal(newLightPopup, nullptr, sizedToContent)) {
+        return;
+    }
+    if (pendingComponent != nullptr) {
+        LightRecord pending; // number 0, every flag false: the editor in creation mode
+        pending.component = pendingComponent;
+        drawLightEditor(pending, true); // no update while the light is pending
+        if (gui::Button("Create")) {
+            pendingComponent->world = findWorld();
+            if (cameraSystem != nullptr) {
+                placeAtCamera(pendingComponent, cameraSystem);
+            }
+            update(pendingComponent);
+            appendLight(pendingComponent);
+            pendingComponent = nullptr;
+            gui::CloseCurrentPopup();
+        }
+        gui::SameLine();
+        if (gui::Button("Cancel")) {
+            gui::CloseCurrentPopup(); // the component stays pending: neither added nor destroyed
+        }
+    }
+    gui::EndPopup();
+}
+
+} // namespace
+
+void drawLightListWindow() {
+    gui::SetNextWindowSize(ImVec2(700, 300), firstTimeOnly);
+    // The content is produced whether or not the window is collapsed.
+    gui::Begin("Solmara Reshade Addon. By Pella & Dorvik.", &showLightWindow, 0);
+    gui::AlignTextToFramePadding();
+    gui::Text("%s", "List of lights    ");
+    gui::SameLine();
+    if (gui::Button("Create light")) {
+        beginNewLight();
+    }
+    gui::Separator();
+
+    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
+    std::vector<LightRecord> toRemove;
+    const REDEngine::entLightComponent* copySource = nullptr;
+    for (LightRecord& record : lightList) { // the list does not change during this loop
+        const RowActions actions = drawRow(record, cameraSystem);
+        if (actions.remove) {
+            toRemove.push_back(record);
+        }
+        if (actions.copy) {
+            copySource = record.component;
+        }
+    }
+    for (const LightRecord& record : toRemove) {
+        removeLight(record);
+    }
+    if (copySource != nullptr) {
+        copyLight(copySource);
+    }
+    if (!lightList.empty()) {
+        drawClearListPopup();
+    }
+    drawNewLightPopup(cameraSystem);
+    gui::End();
+}
+
+} // namespace SolmaraAddon

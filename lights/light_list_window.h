@@ -1,0 +1,10 @@
+#pragma once
+
+namespace SolmaraAddon {
+
+// The add-on's main window: one row per light, the "New light" popup, the editors of the lights whose
+// editor is open, and the "Clear light list" confirmation. Carries out the actions clicked in it and keeps
+// stuck or changed lights updated while it is drawn. Render thread, inside the host's overlay frame.
+void drawLightListWindow();
+
+} // namespace SolmaraAddon

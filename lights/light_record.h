@@ -1,0 +1,25 @@
+#pragma once
+
+// One light the add-on made: the game component it lives in and what the add-on keeps beside it.
+
+#include "camera/camera.h"
+#include "game/light_component.h"
+
+#include <cstdint>
+
+namespace SolmaraAddon {
+
+// A plain value: copying a record copies every field, the orientation camera included.
+struct LightRecord {
+    REDEngine::entLightComponent* component = nullptr; // created and destroyed through the light class
+    std::int32_t number = 0;                           // shown as "Light %d"; a label, not a key
+    bool editorOpen = false;                           // the light's editor window is open
+    float savedIntensity = 0.0f;                       // the intensity kept while switched off
+    bool switchedOff = false;
+    bool stickToCamera = false;     // follows the game camera every frame
+    bool orientationSynced = false; // orientationCamera has been filled from the component
+    // Used only for its orientation: holds the light's yaw, pitch and roll and turns them into a quaternion.
+    Tavo::GameSpecific::Camera orientationCamera;
+};
+
+} // namespace SolmaraAddon

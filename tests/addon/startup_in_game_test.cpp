@@ -1,0 +1,125 @@
+// The start-up sequence against the stand-in game, installed as the process's first module.
+
+#ifndef _WIN32
+
+#include "addon/address_table.h"
+#include "addon/shared_state.h"
+#include "addon/solmara_manager.h"
+#include "addon/startup.h"
+#include "addon/startup_blocks.h"
+#include "addon_globals.h"
+#include "camera/camera_tools_link.h"
+#include "platform/native/process_model.h"
+#include "sandbox/game/install_stand_in_game.h"
+#include "sandbox/game/stand_in_game.h"
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace SolmaraAddon;
+using sandbox::GameCallKind;
+using sandbox::StandInGame;
+
+class StartupInGame : public addon_testing::AddonGlobalsTest {
+protected:
+    void SetUp() override {
+        AddonGlobalsTest::SetUp();
+        game.reset();
+        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+    }
+    void TearDown() override {
+        AddonGlobalsTest::TearDown();
+        game.reset();
+    }
+
+    StandInGame& game = StandInGame::instance();
+    testing_support::ScratchDirectory scratch;
+};
+
+TEST_F(StartupInGame, WithEverySiteFoundTheAddOnIsReadyWithSevenAddresses) {
+    runStartup(solmaraManager);
+
+    ASSERT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    EXPECT_EQ(addressTable.size(), 7u);
+    for (const StartupBlock& block : startupBlocks) {
+        const auto site = game.site(block.name);
+        ASSERT_TRUE(site) << block.name;
+        EXPECT_EQ(addressTable.find(block.name), site->tableValue) << block.name;
+    }
+    ASSERT_NE(gameCamera.load(), nullptr);
+    EXPECT_EQ(gameCamera.load()->coordinateFactor, game.coordinateFactor());
+    EXPECT_EQ(lightClass.load(), game.lightClass());
+    EXPECT_EQ(game.callKinds(), (std::vector{GameCallKind::getTypeRegistry, GameCallKind::findClass}));
+    EXPECT_EQ(solmaraManager.listMissingBlocks(), "The following AOBs weren't found: \n");
+}
+
+TEST_F(StartupInGame, OneMissingSiteMakesTheGameIncompatibleWithoutTouchingIt) {
+    game.leaveOutSite(blockName::cameraSystem);
+    runStartup(solmaraManager);
+
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Incompatible);
+    EXPECT_EQ(solmaraManager.listMissingBlocks(),
+              "The following AOBs weren't found: \nAOB_SOLMARA_OFFSET_CAMERASYSTEM\n");
+    EXPECT_FALSE(addressTable.isPublished());
+    EXPECT_EQ(gameCamera.load(), nullptr);
+    EXPECT_EQ(lightClass.load(), nullptr);
+    EXPECT_TRUE(game.calls().empty());
+}
+
+TEST_F(StartupInGame, TheCommandQueueOffsetIsStoredUnsignedWhileDisplacementsAreSigned) {
+    const auto site = game.site(blockName::commandQueueOffset);
+    ASSERT_TRUE(site);
+    const unsigned char bytes[4] = {0xF8, 0xFF, 0xFF, 0xFF};
+    std::memcpy(const_cast<std::uint8_t*>(site->marked), bytes,
+                sizeof bytes); // the image is the game's to change
+    runStartup(solmaraManager);
+
+    ASSERT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    EXPECT_EQ(addressTable.find(blockName::commandQueueOffset), 0xFFFFFFF8u);
+}
+
+TEST_F(StartupInGame, ASecondRunKeepsTheTableAndReplacesTheCamera) {
+    runStartup(solmaraManager);
+    ASSERT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    const auto* firstCamera = gameCamera.load();
+    const auto engine = addressTable.find(blockName::gameEngine);
+
+    game.setCoordinateFactor(0.5f);
+    runStartup(solmaraManager);
+
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    EXPECT_EQ(addressTable.size(), 7u);
+    EXPECT_EQ(addressTable.find(blockName::gameEngine), engine);
+    ASSERT_NE(gameCamera.load(), nullptr);
+    EXPECT_NE(gameCamera.load(), firstCamera);
+    EXPECT_EQ(gameCamera.load()->coordinateFactor, 0.5f);
+}
+
+TEST_F(StartupInGame, TheFirstCameraToolsConnectionStartsTheAddOn) {
+    ASSERT_TRUE(connectFromCameraTools());
+    waitForStartupRuns();
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Ready);
+
+    ASSERT_TRUE(connectFromCameraTools()); // connected before: no second run
+    waitForStartupRuns();
+    EXPECT_EQ(game.callKinds().size(), 2u);
+}
+
+TEST_F(StartupInGame, RequestsMadeTogetherRunOneAfterAnother) {
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(startStartupThread());
+    }
+    waitForStartupRuns();
+    EXPECT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    EXPECT_EQ(addressTable.size(), 7u);
+    EXPECT_EQ(game.callKinds().size(), 8u); // each run looked the light class up once
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,128 @@
+// The whole start-up under Wine: this program is the game (the process's first module, holding the
+// stand-in game's image), the stand-in host DLL is the host, and the real SolmaraAddon.addon is loaded
+// beside it. The stand-in camera tools connect through the add-on's exports, which starts the scan of this
+// executable on the add-on's own thread.
+
+#include "addon/startup_blocks.h"
+#include "memory/pattern_block.h"
+#include "platform/process.h"
+#include "program_directory.h"
+#include "sandbox/camera_tools/stand_in_camera_tools.h"
+#include "sandbox/game/stand_in_game.h"
+#include "stand_in_host_dll.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using sandbox::GameCallKind;
+using sandbox::StandInGame;
+using windows_testing::besideThisProgram;
+
+constexpr const char* addonFileName = "SolmaraAddon.addon";
+constexpr const char* settingsFileName = "SolmaraAddon.ini"; // the working directory is this program's
+
+// Waits for something the add-on's start-up thread brings about; false if it never comes.
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 2000; ++i) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+bool lightClassLookedUp() {
+    const auto kinds = StandInGame::instance().callKinds();
+    return std::find(kinds.begin(), kinds.end(), GameCallKind::findClass) != kinds.end();
+}
+
+class TheAddonInTheGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(hostDll.loaded());
+        hostDll.reset();
+        hostDll.setImGuiTable(&table);
+        game.reset();
+        std::remove(settingsFileName);
+    }
+    void TearDown() override {
+        if (addon != nullptr) {
+            EXPECT_TRUE(eventually(lightClassLookedUp)) << "a start-up run never ended";
+            FreeLibrary(addon);
+        }
+        std::remove(settingsFileName);
+        game.reset();
+    }
+
+    void loadAndConnect() {
+        addon = LoadLibraryA(besideThisProgram(addonFileName).c_str());
+        ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
+        ASSERT_TRUE(cameraTools.connect());
+    }
+
+    windows_testing::StandInHostDll hostDll;
+    unsigned char table[4096] = {}; // enough to register; nothing here draws the overlay
+    StandInGame& game = StandInGame::instance();
+    sandbox::StandInCameraTools cameraTools;
+    HMODULE addon = nullptr;
+};
+
+TEST_F(TheAddonInTheGame, FindsThePlantedSitesFirstInThisWholeExecutable) {
+    platform::ModuleImage image;
+    ASSERT_TRUE(platform::firstModuleImage(image));
+    ASSERT_LE(image.base, game.imageBase());
+    for (const auto& block : SolmaraAddon::startupBlocks) {
+        Tavo::PatternBlock search(std::string(block.name), block.pattern);
+        ASSERT_TRUE(search.scan(image.base, static_cast<std::int32_t>(image.size))) << block.name;
+        EXPECT_EQ(search.foundAddress, game.site(block.name)->start) << block.name;
+    }
+}
+
+TEST_F(TheAddonInTheGame, StartsWhenTheCameraToolsConnectAndLooksUpTheLightClassEveryFrame) {
+    loadAndConnect();
+    ASSERT_TRUE(eventually(lightClassLookedUp));
+    EXPECT_EQ(game.callKinds(), (std::vector{GameCallKind::getTypeRegistry, GameCallKind::findClass}));
+
+    game.clearCalls();
+    for (int frame = 0; frame < 3; ++frame) {
+        hostDll.presentFrame();
+    }
+    const auto kinds = game.callKinds();
+    EXPECT_EQ(kinds.size(), 6u);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), GameCallKind::findClass), 3);
+    EXPECT_TRUE(game.liveComponents().empty()); // nothing is made before the user asks for a light
+}
+
+TEST_F(TheAddonInTheGame, AsksTheRuntimeForTheToggleKeyTheSettingsFileNames) {
+    FILE* settings = std::fopen(settingsFileName, "w");
+    ASSERT_NE(settings, nullptr);
+    std::fputs("ToggleKey=1946157056\n", settings); // F5, no modifiers
+    std::fclose(settings);
+
+    loadAndConnect();
+    ASSERT_TRUE(eventually(lightClassLookedUp));
+    hostDll.presentFrame();
+    EXPECT_EQ(hostDll.pressedQueries(), std::vector<unsigned>{0x74});
+}
+
+TEST_F(TheAddonInTheGame, UnloadedDuringStartUpItFinishesTheRunAndThenLeaves) {
+    loadAndConnect();
+    FreeLibrary(addon); // the host lets go while the start-up thread still works
+    addon = nullptr;
+    EXPECT_TRUE(eventually(lightClassLookedUp));
+    EXPECT_TRUE(eventually([] { return GetModuleHandleA(addonFileName) == nullptr; }));
+}
+
+} // namespace
