@@ -18,6 +18,10 @@ constexpr ImGuiWindowFlags notificationWindowFlags = ImGuiWindowFlags_NoTitleBar
                                                      ImGuiWindowFlags_NoSavedSettings;
 static_assert(notificationWindowFlags == 325);
 
+bool isStamped(const Notification& notification) {
+    return notification.shownAt >= 0.0f;
+}
+
 } // namespace
 
 void queueNotification(const std::string& text) {
@@ -27,11 +31,17 @@ void queueNotification(const std::string& text) {
 
 void drawNotifications() {
     const auto now = static_cast<float>(gui::GetTime()); // read before the lock: no host call under it
+    // One exclusive hold for expiring, stamping and drawing: the lock has no shared mode, and drawing is
+    // its only reader, so a message queued meanwhile waits for the next frame's stamp instead of being
+    // drawn unstamped.
     std::lock_guard guard(notificationLock);
+    // A stamp of exactly 0 (a first frame at ImGui time 0) is a stamp like any other: it must expire too.
     std::erase_if(notifications,
-                  [now](const Notification& n) { return n.shownAt > 0 && now - n.shownAt > displaySeconds; });
+                  [now](const Notification& n) { return isStamped(n) && now - n.shownAt > displaySeconds; });
     for (Notification& notification : notifications) {
-        if (notification.shownAt < 0) {
+        // A stamp ahead of the clock means ImGui's time began again (a new context): the message's two
+        // seconds start afresh rather than waiting for the new clock to catch up with the old one.
+        if (!isStamped(notification) || notification.shownAt > now) {
             notification.shownAt = now;
         }
     }

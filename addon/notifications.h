@@ -12,7 +12,7 @@ namespace SolmaraAddon {
 
 struct Notification {
     std::string text;      // drawn verbatim
-    float shownAt = -1.0f; // ImGui time of the first frame that drew it; -1 until then
+    float shownAt = -1.0f; // ImGui time of the first frame that processed it; -1 until then
 };
 
 void queueNotification(const std::string& text);

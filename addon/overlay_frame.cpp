@@ -15,7 +15,9 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     }
     gui::GetIO().MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
     drawLightListWindow();               // its close box may hide the window
-    platform::callSlot<host::runtimeSlot::afterLightWindow, void(host::EffectRuntime*)>(runtime);
+    if (runtime != nullptr) {            // without a runtime there is no table to call through
+        platform::callSlot<host::runtimeSlot::afterLightWindow, void(host::EffectRuntime*)>(runtime);
+    }
 }
 
 } // namespace SolmaraAddon

@@ -1,6 +1,7 @@
 #include "addon_globals.h"
 
 #include "addon/address_table.h"
+#include "addon/key_shortcut_capture.h"
 #include "addon/module_entry.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
@@ -21,6 +22,7 @@ void resetAddonGlobals() {
     using namespace SolmaraAddon;
     waitForStartupRuns();
     solmaraManager.resetForTesting();
+    pendingBinding = KeyBinding{}; // as loaded: no key and an empty text
     addressTable.resetForTesting();
     gameCamera.store(nullptr);
     lightClass.store(nullptr);

@@ -1,0 +1,136 @@
+// The host's overlay frame: the notifications always, the light window and the runtime's slot 65 only
+// while the window is to be shown.
+
+#include "addon/event_handlers.h"
+#include "addon/notifications.h"
+#include "addon/shared_state.h"
+#include "addon_globals.h"
+#include "host/effect_runtime.h"
+#include "host/gui.h"
+#include "sandbox/host/scripted_imgui_table.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace SolmaraAddon;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
+
+// An effect runtime whose slot 65 notes how far the frame's ImGui calls had come when it was called.
+class WatchingRuntime {
+public:
+    explicit WatchingRuntime(const sandbox::ScriptedImGuiTable& imgui)
+        : object_{{slots_.data()}, this}, imgui_(imgui) {
+        slots_[host::runtimeSlot::afterLightWindow] = reinterpret_cast<void*>(&afterLightWindow);
+    }
+
+    host::EffectRuntime* runtime() { return &object_.runtime; }
+    // For each call of slot 65, the number of ImGui calls the frame had made before it.
+    std::vector<std::size_t> calls;
+
+private:
+    struct Object {
+        host::EffectRuntime runtime; // first: the table pointer is read from the object's start
+        WatchingRuntime* owner;
+    };
+    static void afterLightWindow(host::EffectRuntime* runtime) {
+        WatchingRuntime& self = *reinterpret_cast<Object*>(runtime)->owner;
+        self.calls.push_back(self.imgui_.transcript().size());
+    }
+
+    std::array<void*, host::runtimeSlot::afterLightWindow + 1> slots_{}; // others null: a stray call fails
+    Object object_;
+    const sandbox::ScriptedImGuiTable& imgui_;
+};
+
+class OverlayFrame : public addon_testing::AddonGlobalsTest {
+protected:
+    void SetUp() override {
+        AddonGlobalsTest::SetUp();
+        gui::setFunctionTable(&imgui.table());
+    }
+    void TearDown() override {
+        EXPECT_THAT(imgui.problems(), IsEmpty());
+        gui::setFunctionTable(nullptr);
+        AddonGlobalsTest::TearDown();
+    }
+
+    const std::vector<std::string>& overlayFrame() {
+        imgui.frame([this] { onOverlayFrame(host.runtime()); });
+        return imgui.transcript();
+    }
+
+    std::ptrdiff_t indexOf(const std::string& line) const {
+        const auto& lines = imgui.transcript();
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    }
+
+    sandbox::ScriptedImGuiTable imgui;
+    WatchingRuntime host{imgui};
+};
+
+TEST_F(OverlayFrame, WithTheLightWindowHiddenDrawsOnlyTheNotificationsAndLeavesTheCursorAndSlot65Alone) {
+    queueNotification("Solmara Addon: Camera tools connected.");
+    for (const bool hostCursor : {false, true}) {
+        imgui.io().MouseDrawCursor = hostCursor;
+        EXPECT_THAT(overlayFrame(),
+                    ElementsAre("GetTime", "SetNextWindowBgAlpha 0.9",
+                                "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                                "Begin \"TavoConnector_Notifications\" flags=325",
+                                "Text \"Solmara Addon: Camera tools connected.\" fmt=\"%s\"", "End"));
+        EXPECT_EQ(imgui.io().MouseDrawCursor, hostCursor);
+    }
+    EXPECT_THAT(host.calls, IsEmpty());
+}
+
+TEST_F(OverlayFrame,
+       WithTheLightWindowShownSetsTheCursorDrawsTheWindowAfterTheNotificationsAndThenCallsSlot65) {
+    queueNotification("connected");
+    showLightWindow = true;
+    const auto& lines = overlayFrame();
+
+    EXPECT_TRUE(imgui.io().MouseDrawCursor);
+    const auto notificationsEnd = indexOf("Text \"connected\" fmt=\"%s\"") + 1;
+    ASSERT_LT(notificationsEnd, static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_EQ(lines[static_cast<std::size_t>(notificationsEnd)], "End");
+    EXPECT_EQ(indexOf("GetIO"), notificationsEnd + 1);
+    EXPECT_GT(indexOf(std::string("Begin \"") + lightWindow + "\" p_open=true"), indexOf("GetIO"));
+    EXPECT_EQ(lines.back(), "End");
+    // Once, with nothing drawn after it: the light window had ended.
+    EXPECT_THAT(host.calls, ElementsAre(lines.size()));
+}
+
+TEST_F(OverlayFrame, OnTheFrameTheCloseBoxHidesTheWindowSlot65IsStillCalledOnceAndThenNoMore) {
+    showLightWindow = true;
+    overlayFrame();
+    ASSERT_EQ(host.calls.size(), 1u);
+
+    imgui.pressCloseBox(lightWindow);
+    const std::size_t closing = overlayFrame().size();
+    EXPECT_FALSE(showLightWindow);
+    ASSERT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls[1], closing);
+
+    imgui.io().MouseDrawCursor = true; // as the add-on left it: never set back
+    EXPECT_THAT(overlayFrame(), ElementsAre("GetTime"));
+    EXPECT_EQ(host.calls.size(), 2u);
+    EXPECT_TRUE(imgui.io().MouseDrawCursor);
+}
+
+TEST_F(OverlayFrame, WithoutARuntimeStillDrawsTheWindowAndCallsNothing) {
+    showLightWindow = true;
+    imgui.frame([] { onOverlayFrame(nullptr); });
+    EXPECT_EQ(imgui.transcript().back(), "End");
+}
+
+} // namespace

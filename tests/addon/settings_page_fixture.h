@@ -1,0 +1,68 @@
+#pragma once
+
+// The settings page drawn through the scripted ImGui table, one frame at a time, with the stand-in host's
+// effect runtime for its key queries.
+
+#include "addon/event_handlers.h"
+#include "addon/solmara_manager.h"
+#include "addon_globals.h"
+#include "host/gui.h"
+#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/host/stand_in_runtime.h"
+#include "settings/settings_store.h"
+#include "support/scratch_directory.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace settings_page_testing {
+
+// The opening and closing lines that frame the page's middle section.
+inline const std::vector<std::string> pageOpening = {"AlignTextToFramePadding", "Spacing"};
+inline const std::vector<std::string> pageClosing = {"AlignTextToFramePadding", "Spacing",
+                                                     "CollapsingHeader \"Camera tools info\""};
+
+// The page with the given middle section and a closed camera header.
+inline std::vector<std::string> pageAround(const std::vector<std::string>& middle) {
+    std::vector<std::string> page = pageOpening;
+    page.insert(page.end(), middle.begin(), middle.end());
+    page.insert(page.end(), pageClosing.begin(), pageClosing.end());
+    return page;
+}
+
+class SettingsPage : public addon_testing::AddonGlobalsTest {
+protected:
+    void SetUp() override {
+        AddonGlobalsTest::SetUp();
+        gui::setFunctionTable(&imgui.table());
+        imgui.setWindowWidth(500); // the shortcut field is 0.3 of it: 150
+    }
+    void TearDown() override {
+        EXPECT_THAT(imgui.problems(), testing::IsEmpty());
+        gui::setFunctionTable(nullptr);
+        AddonGlobalsTest::TearDown();
+    }
+
+    // One frame of the page; its calls.
+    const std::vector<std::string>& drawPage() {
+        imgui.frame([this] { SolmaraAddon::drawSettingsPage(host.runtime()); });
+        return imgui.transcript();
+    }
+
+    // Started, with the default shortcut, as a finished start-up leaves the manager.
+    static void makeReady() {
+        SolmaraAddon::KeyBinding f3;
+        SolmaraAddon::setDefaultToggleKey(f3);
+        SolmaraAddon::solmaraManager.toggleBinding.set(f3);
+        SolmaraAddon::solmaraManager.state.store(SolmaraAddon::StartupState::Ready);
+    }
+
+    testing_support::ScratchDirectory scratch; // start-up and the shortcut's settings file write here
+    sandbox::ScriptedImGuiTable imgui;
+    sandbox::StandInRuntime host;
+};
+
+} // namespace settings_page_testing
