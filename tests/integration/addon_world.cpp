@@ -31,7 +31,14 @@ AddonWorld::AddonWorld() : session(displaySize) {
 }
 
 AddonWorld::~AddonWorld() {
-    SolmaraAddon::processDetach();
+    detach();
+}
+
+void AddonWorld::detach() {
+    if (!detached_) {
+        detached_ = true;
+        SolmaraAddon::processDetach();
+    }
 }
 
 // ImGui opens every new window at the same place; the user drags them apart. The light window stays clear of

@@ -20,11 +20,13 @@ inline constexpr const char* lightWindowTitle = "Solmara Reshade Addon. By Pella
 class AddonWorld {
 public:
     AddonWorld();
-    ~AddonWorld(); // detaches the add-on, as the loader does when the host lets go of it
+    ~AddonWorld(); // detaches the add-on unless a step did
     AddonWorld(const AddonWorld&) = delete;
     AddonWorld& operator=(const AddonWorld&) = delete;
 
     bool attached() const noexcept { return attached_; }
+    // What the loader does when the host lets go of the add-on; once.
+    void detach();
 
     // One frame of the host: the present event, then its overlay (event 81 and the add-on's settings page),
     // inside one ImGui frame. The windows are first put where the test's user keeps them apart.
@@ -41,6 +43,7 @@ private:
     void arrangeWindows();
 
     bool attached_ = false;
+    bool detached_ = false;
 };
 
 } // namespace integration

@@ -90,20 +90,27 @@ void moveCamera(AddonWorld& world, int frame) {
     camera.orientation[0] = 0.01f * static_cast<float>(frame % 50);
 }
 
+bool everyCallHonoured(const AddonWorld& world) {
+    const std::vector<GameCall> calls = world.game.calls();
+    return childCheck(std::all_of(calls.begin(), calls.end(),
+                                  [](const GameCall& call) {
+                                      return call.accepted && call.kind != GameCallKind::unexpectedSlot;
+                                  }),
+                      "every call honoured");
+}
+
 // Every component the game constructed was updated at least once after it was made and destroyed exactly
 // once, nothing was called on it after that, and the game honoured every call.
 bool lightsMadeUpdatedAndDestroyed(const AddonWorld& world, int expectedLights) {
     const std::vector<GameCall> calls = world.game.calls();
     std::vector<const void*> made;
     for (const GameCall& call : calls) {
-        if (!childCheck(call.accepted && call.kind != GameCallKind::unexpectedSlot, "every call honoured")) {
-            return false;
-        }
         if (call.kind == GameCallKind::construct) {
             made.push_back(call.component);
         }
     }
-    if (!childCheck(static_cast<int>(made.size()) == expectedLights, "the expected number of lights made")) {
+    if (!everyCallHonoured(world) ||
+        !childCheck(static_cast<int>(made.size()) == expectedLights, "the expected number of lights made")) {
         return false;
     }
     for (const void* component : made) {
@@ -315,6 +322,80 @@ TEST_F(WholeAddonSessionDeathTest, StartedFromItsPageItMakesEditsAndClearsLights
     expectSession(steps, [](AddonWorld& world) {
         return childCheck(world.session.framesDrawn() > 300, "several hundred frames") &&
                lightsMadeUpdatedAndDestroyed(world, 4);
+    });
+}
+
+TEST_F(WholeAddonSessionDeathTest, StartedByTheCameraToolsItsStuckLightFollowsTheCameraWithTheWindowClosed) {
+    const std::vector<Step> steps = {
+        happen("the camera tools connect", [](AddonWorld& world) { world.cameraTools.connect(); }),
+        expect("they hold the camera-data block",
+               [](AddonWorld& world) { return world.cameraTools.block() != nullptr; }),
+        waitForStartup(),
+        expect("the add-on ready, F3 its shortcut",
+               [](AddonWorld&) {
+                   return solmaraManager.state == StartupState::Ready &&
+                          solmaraManager.toggleBinding.get().text == "F3";
+               }),
+        happen("the camera tools write their camera",
+               [](AddonWorld& world) {
+                   sandbox::CameraToolsState camera;
+                   camera.enabled = true;
+                   camera.fieldOfView = 90.0f;
+                   camera.position = {1.0f, -2.0f, 3.0f};
+                   camera.quaternion = {0.0f, 0.0f, 0.70710677f, 0.70710677f};
+                   camera.pitch = 0.25f;
+                   world.cameraTools.write(camera);
+               }),
+        click("Camera tools info"),
+        click("FoV (degrees)"), // drawn only in the opened section; read-only, so the click changes nothing
+        click("Roll (radians)"),
+        idle(130), // the connection's notification comes and goes
+
+        pressKey(keyF3),
+        expect("F3 shows the light window", [](AddonWorld&) { return showLightWindow; }),
+        markTheGamesRecords(),
+        click("Create light"),
+        click("Cancel"),
+        expect("\"Cancel\" adds nothing and keeps the light pending",
+               [](AddonWorld& world) {
+                   return lightList.empty() && pendingComponent != nullptr &&
+                          world.game.isLive(pendingComponent);
+               }),
+        click("Create light"),
+        expect("a fresh light replaces the pending one, which the game keeps",
+               [](AddonWorld& world) {
+                   return callsOf(world, GameCallKind::construct) == 2 &&
+                          world.game.liveComponents().size() == 2 &&
+                          pendingComponent == world.game.liveComponents().back() &&
+                          callsOf(world, GameCallKind::destroy) == 0;
+               }),
+        click("Create"),
+        expect("light 1 at the camera",
+               [](AddonWorld& world) {
+                   return lightNumbers() == std::vector{1} && placedNewLight(world, lightAt(0));
+               }),
+
+        // Stuck from its editor, then every window closed.
+        click("Edit", 1),
+        click("Stick light to camera", 2), // the row's is the first, the editor's the second
+        expect("stuck from the editor", [](AddonWorld&) { return lightList[0].stickToCamera; }),
+        clickCloseBox("Edit light 1##"),
+        clickCloseBox(lightWindowTitle),
+        expect("the window hidden", [](AddonWorld&) { return !showLightWindow && !lightList[0].editorOpen; }),
+        markTheGamesRecords(),
+        everyFrame("the stuck light follows the camera with the window hidden", 90, moveCamera,
+                   [](AddonWorld& world) { return standsAtTheCamera(world, lightAt(0)); }),
+        expect("one update a frame from the present event alone",
+               [](AddonWorld& world) { return callsOf(world, GameCallKind::update, lightAt(0)) == 90; }),
+        idle(60),
+        happen("the host lets go of the add-on", [](AddonWorld& world) { world.detach(); }),
+    };
+    expectSession(steps, [](AddonWorld& world) {
+        return childCheck(world.session.framesDrawn() > 300, "several hundred frames") &&
+               childCheck(!world.host.addonRegistered() && world.host.registeredEvents().empty(),
+                          "the host holds nothing of the add-on") &&
+               childCheck(world.game.liveComponents().size() == 2, "the lights stay in the game") &&
+               everyCallHonoured(world);
     });
 }
 
