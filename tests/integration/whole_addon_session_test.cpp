@@ -399,6 +399,39 @@ TEST_F(WholeAddonSessionDeathTest, StartedByTheCameraToolsItsStuckLightFollowsTh
     });
 }
 
+// Numbers are labels: after a removal a new light can bear a number another light bears, and then both
+// editors share the window "Edit light 3##". Each editor's widgets must still be its own.
+TEST_F(WholeAddonSessionDeathTest, TwoLightsBearingTheSameNumberAreEditedApartInTheirSharedEditorWindow) {
+    const std::vector<Step> steps = {
+        click("Initialize Solmara"),
+        waitForStartup(),
+        click("Open window"),
+        click("Create light"),
+        click("Create"),
+        click("Create light"),
+        click("Create"),
+        click("Create light"),
+        click("Create"),
+        click("X", 1),
+        click("Create light"),
+        click("Create"),
+        expect("two lights numbered 3",
+               [](AddonWorld&) {
+                   return lightNumbers() == std::vector{2, 3, 3};
+               }),
+        click("Edit", 2),
+        click("Edit", 3),
+        drag("Intensity", 40, 2), // the second light numbered 3
+        expect(
+            "only the dragged light's intensity changed",
+            [](AddonWorld&) { return lightAt(1)->intensity == 100.0f && lightAt(2)->intensity == 140.0f; }),
+        click("Directional", 1),
+        expect("only the clicked light's toggle changed",
+               [](AddonWorld&) { return lightAt(1)->directional && !lightAt(2)->directional; }),
+    };
+    expectSession(steps, [](AddonWorld& world) { return everyCallHonoured(world); });
+}
+
 } // namespace
 
 #endif
