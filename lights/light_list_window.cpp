@@ -67,7 +67,10 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
         syncOrientation(record, false);
         const std::string title = "Edit light " + std::to_string(record.number) + "##";
         gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
+        // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
+        gui::PushID(static_cast<const void*>(record.component));
         changed = drawLightEditor(record, false) || changed;
+        gui::PopID();
         gui::End();
     }
     // At most one update per row and frame from here.

@@ -11,28 +11,34 @@ namespace sandbox {
 
 // The click being made, and where its target was last drawn.
 struct HeadlessImGuiSession::Pointer {
-    enum class Phase { Idle, Seeking, Hovering, Pressing, Releasing };
+    enum class Phase { Idle, Seeking, Hovering, Pressing, Dragging, Releasing };
     enum class Target { Widget, CloseBox };
 
     Phase phase = Phase::Idle;
     Target target = Target::Widget;
     std::string label;
     int occurrence = 1;
+    ImVec2 dragBy{0, 0}; // (0, 0) for a click
     ImVec2 at{-1, -1};
     bool seen = false;                                   // drawn in this frame
     bool hovered = false;                                // and reported hovered by ImGui
     std::map<std::pair<Target, std::string>, int> drawn; // this frame's widgets and windows, by name
 
-    void aim(Target kind, std::string name, int nth) {
+    void aim(Target kind, std::string name, int nth, ImVec2 by = ImVec2(0, 0)) {
         phase = Phase::Seeking;
         target = kind;
         label = std::move(name);
         occurrence = nth;
+        dragBy = by;
     }
+
+    bool drags() const { return dragBy.x != 0 || dragBy.y != 0; }
 
     void note(Target kind, const char* name, ImVec2 centre, bool isHovered) {
         const int nth = ++drawn[{kind, name}];
-        if (phase == Phase::Idle || kind != target || nth != occurrence || label != name) {
+        // Once the button is down the mouse stays where it went down, whatever the widget does.
+        if (phase == Phase::Idle || phase == Phase::Pressing || phase == Phase::Dragging || kind != target ||
+            nth != occurrence || label != name) {
             return;
         }
         seen = true;
@@ -44,8 +50,10 @@ struct HeadlessImGuiSession::Pointer {
     void feed(ImGuiIO& io) const {
         if (phase == Phase::Hovering || phase == Phase::Pressing) {
             io.MousePos = at;
+        } else if (phase == Phase::Dragging) {
+            io.MousePos = ImVec2(at.x + dragBy.x, at.y + dragBy.y);
         }
-        io.MouseDown[ImGuiMouseButton_Left] = phase == Phase::Pressing;
+        io.MouseDown[ImGuiMouseButton_Left] = phase == Phase::Pressing || phase == Phase::Dragging;
     }
 
     void advance() {
@@ -58,6 +66,9 @@ struct HeadlessImGuiSession::Pointer {
             phase = seen && hovered ? Phase::Pressing : Phase::Hovering;
             break;
         case Phase::Pressing:
+            phase = drags() ? Phase::Dragging : Phase::Releasing;
+            break;
+        case Phase::Dragging:
             phase = Phase::Releasing;
             break;
         case Phase::Releasing:
@@ -213,6 +224,10 @@ bool HeadlessImGuiSession::frameUntilClicked(const std::function<void()>& draw, 
 
 void HeadlessImGuiSession::click(std::string label, int occurrence) {
     pointer_->aim(Pointer::Target::Widget, std::move(label), occurrence);
+}
+
+void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence) {
+    pointer_->aim(Pointer::Target::Widget, std::move(label), occurrence, by);
 }
 
 void HeadlessImGuiSession::clickCloseBox(std::string windowName) {

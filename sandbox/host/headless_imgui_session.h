@@ -35,6 +35,10 @@ public:
     void click(std::string label, int occurrence = 1);
     // The same for the close box in the title bar of the window with this name.
     void clickCloseBox(std::string windowName);
+    // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` on the
+    // next frame while held, and goes up on the frame after, so that drags and sliders change their value as
+    // a user's hand would change it.
+    void drag(std::string label, ImVec2 by, int occurrence = 1);
     bool clickPending() const noexcept;
 
     int framesDrawn() const noexcept;

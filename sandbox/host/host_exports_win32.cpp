@@ -112,6 +112,11 @@ __declspec(dllexport) void standInHostDrawOverlay() {
     StandInHost::instance().drawOverlay();
 }
 
+// The key goes down for the next presented frame, as a user's press would; the frame ends the press.
+__declspec(dllexport) void standInHostSetKeyPressed(std::uint32_t keyCode) {
+    StandInHost::instance().runtime().setPressed(keyCode, true);
+}
+
 // The key codes the add-on asked "went down this frame" for, in order, since the last reset; writes at most
 // capacity of them and returns how many there are.
 __declspec(dllexport) std::size_t standInHostPressedQueries(std::uint32_t* codes, std::size_t capacity) {

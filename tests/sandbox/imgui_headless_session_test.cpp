@@ -88,6 +88,17 @@ TEST_F(HeadlessImGuiSessionDeathTest, ClicksTheNthOfWidgetsWhoseLabelsRepeatUnde
     });
 }
 
+TEST_F(HeadlessImGuiSessionDeathTest, DragsAFloatByTheMouseDistanceTimesItsSpeed) {
+    expectSession([](sandbox::HeadlessImGuiSession& session) {
+        SampleWindow window; // "Radius": 5, speed 0.1
+        session.drag("Radius", ImVec2(40, 0));
+        const bool dragged = session.frameUntilClicked([&] { window.draw(); });
+        return childCheck(dragged, "the drag was made") &&
+               childCheck(window.radius > 8.99f && window.radius < 9.01f, "40 pixels at 0.1 moved 5 to 9") &&
+               childCheck(window.created == 0 && !window.on, "nothing else changed");
+    });
+}
+
 TEST_F(HeadlessImGuiSessionDeathTest, KeepsAClickPendingWhileItsWidgetIsNotDrawn) {
     expectSession([](sandbox::HeadlessImGuiSession& session) {
         SampleWindow window;

@@ -20,6 +20,7 @@ StandInHostDll::StandInHostDll() : module_(LoadLibraryA(besideThisProgram("stand
     hasSettingsPage_ = typedExport<bool()>(module_, "standInHostHasSettingsPage");
     presentFrame_ = typedExport<void()>(module_, "standInHostPresentFrame");
     drawOverlay_ = typedExport<void()>(module_, "standInHostDrawOverlay");
+    setKeyPressed_ = typedExport<void(std::uint32_t)>(module_, "standInHostSetKeyPressed");
     pressedQueries_ =
         typedExport<std::size_t(std::uint32_t*, std::size_t)>(module_, "standInHostPressedQueries");
 }
@@ -34,7 +35,7 @@ bool StandInHostDll::loaded() const {
     return module_ != nullptr && reset_ != nullptr && setRefusesRegistration_ != nullptr &&
            setImGuiTable_ != nullptr && calls_ != nullptr && registeredAddon_ != nullptr &&
            registeredEventCount_ != nullptr && hasSettingsPage_ != nullptr && presentFrame_ != nullptr &&
-           drawOverlay_ != nullptr && pressedQueries_ != nullptr;
+           drawOverlay_ != nullptr && setKeyPressed_ != nullptr && pressedQueries_ != nullptr;
 }
 
 void StandInHostDll::reset() const {
@@ -79,6 +80,10 @@ void StandInHostDll::presentFrame() const {
 
 void StandInHostDll::drawOverlay() const {
     drawOverlay_();
+}
+
+void StandInHostDll::setKeyPressed(unsigned keyCode) const {
+    setKeyPressed_(keyCode);
 }
 
 std::vector<unsigned> StandInHostDll::pressedQueries() const {

@@ -36,6 +36,8 @@ public:
 
     void presentFrame() const;
     void drawOverlay() const;
+    // The key goes down in the next presented frame.
+    void setKeyPressed(unsigned keyCode) const;
     // The key codes the add-on asked "went down this frame" for since the last reset, in order.
     std::vector<unsigned> pressedQueries() const;
 
@@ -50,6 +52,7 @@ private:
     bool (*hasSettingsPage_)() = nullptr;
     void (*presentFrame_)() = nullptr;
     void (*drawOverlay_)() = nullptr;
+    void (*setKeyPressed_)(std::uint32_t) = nullptr;
     std::size_t (*pressedQueries_)(std::uint32_t*, std::size_t) = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // executable on the add-on's own thread.
 
 #include "addon/startup_blocks.h"
+#include "eventually.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"
 #include "program_directory.h"
@@ -16,11 +17,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -28,20 +26,10 @@ namespace {
 using sandbox::GameCallKind;
 using sandbox::StandInGame;
 using windows_testing::besideThisProgram;
+using windows_testing::eventually;
 
 constexpr const char* addonFileName = "SolmaraAddon.addon";
 constexpr const char* settingsFileName = "SolmaraAddon.ini"; // the working directory is this program's
-
-// Waits for something the add-on's start-up thread brings about; false if it never comes.
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000; ++i) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
 
 bool lightClassLookedUp() {
     const auto kinds = StandInGame::instance().callKinds();
