@@ -131,6 +131,7 @@ void StandInGame::reset() {
     }
     releaseBlocks();
 
+    lightClass_.instanceSize = lightInstanceSize; // a test may have shrunk it
     cameraSystem_ = REDEngine::CameraSystem{};
     cameraSystem_.position[0] = 131072;  // 1.0 world unit east
     cameraSystem_.position[1] = -262144; // 2.0 south

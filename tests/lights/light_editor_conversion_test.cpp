@@ -1,4 +1,4 @@
-// What the light editor shows of a light's fields and what it writes back (Part 3.4): the position through
+// What the light editor shows of a light's fields and what it writes back: the position through
 // the coordinate factor, the angles and their wrap, the colour, the contact-shadow byte, the 8-bit fields
 // through their int copies, and which edits count as a change. The editor never updates the light itself.
 

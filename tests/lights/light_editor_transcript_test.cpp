@@ -1,5 +1,5 @@
 // The light editor's calls, in full mode and in creation mode for each light type, against the expected
-// transcripts of transcripts/light_editor.txt (Part 3.4).
+// transcripts of transcripts/light_editor.txt.
 
 #include "light_window_fixture.h"
 

@@ -1,4 +1,4 @@
-// What the light list window's actions do to the game (Part 3.3), clicked through the scripted ImGui table
+// What the light list window's actions do to the game, clicked through the scripted ImGui table
 // and seen in the stand-in game's record of calls and its live components.
 
 #include "light_window_fixture.h"

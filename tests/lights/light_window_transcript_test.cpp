@@ -1,5 +1,5 @@
 // The light list window's calls, frame by frame, against the expected transcripts of
-// transcripts/light_window.txt (Part 3.3): the widgets' kinds, labels, sizes, flags and order.
+// transcripts/light_window.txt: the widgets' kinds, labels, sizes, flags and order.
 
 #include "light_window_fixture.h"
 
