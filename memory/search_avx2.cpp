@@ -45,61 +45,73 @@ void removePattern(NibbleTables& tables, std::uint8_t bit) noexcept {
     }
 }
 
-struct LoadedTables {
-    __m256i low[windowBytes];
-    __m256i high[windowBytes];
-};
-
 SOLMARA_AVX2 inline __attribute__((always_inline)) __m256i load32(const std::uint8_t* at) noexcept {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// Byte k of the result holds the patterns whose window matches the bytes from at + k on.
-SOLMARA_AVX2 inline __attribute__((always_inline)) __m256i windowMatches(const LoadedTables& tables,
-                                                                         const std::uint8_t* at) noexcept {
+// The tables of one window byte, held in registers.
+struct SlotTables {
+    __m256i low;
+    __m256i high;
+};
+
+// Byte k of the result holds the patterns that accept the byte at + k at this window byte.
+SOLMARA_AVX2 inline __attribute__((always_inline)) __m256i slotPasses(SlotTables tables,
+                                                                      const std::uint8_t* at) noexcept {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
-    __m256i result = _mm256_set1_epi8(-1);
-    for (int j = 0; j < windowBytes; ++j) {
-        const __m256i bytes = load32(at + j);
-        const __m256i low = _mm256_and_si256(bytes, nibble);
-        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
-        const __m256i passes = _mm256_and_si256(_mm256_shuffle_epi8(tables.low[j], low),
-                                                _mm256_shuffle_epi8(tables.high[j], high));
-        result = _mm256_and_si256(result, passes);
-    }
-    return result;
+    const __m256i bytes = load32(at);
+    const __m256i low = _mm256_and_si256(bytes, nibble);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+    return _mm256_and_si256(_mm256_shuffle_epi8(tables.low, low), _mm256_shuffle_epi8(tables.high, high));
 }
 
+static_assert(windowBytes == 3, "the kernel below tests three window bytes");
+
 // Steps through the blocks of window positions from `position` while position < stop and returns the
-// first one in which any pattern passes, its pattern bits in hits[0..31]; returns a position >= stop when
-// there is none. It calls nothing, so no 256-bit value is ever spilled to a stack whose 32-byte alignment
-// Windows does not promise.
+// first one in which any pattern's window matches, its pattern bits in hits[0..31]; returns a position >=
+// stop when there is none. Two window bytes already reject all but a few blocks in a hundred, so the third
+// is looked up only for those. The tables stay in registers and the loop calls nothing, so no 256-bit
+// value is ever kept on a stack whose 32-byte alignment Windows does not promise.
 SOLMARA_AVX2 __attribute__((noinline)) std::int64_t nextHitBlock(const NibbleTables& source,
                                                                  const std::uint8_t* rangeStart,
                                                                  std::int64_t position, std::int64_t stop,
                                                                  std::uint8_t* hits) noexcept {
-    LoadedTables tables;
-    for (int j = 0; j < windowBytes; ++j) {
-        tables.low[j] = load32(source.low[j]);
-        tables.high[j] = load32(source.high[j]);
-    }
-    // Two blocks per step, so that the test and branch are paid once for 64 positions.
+    const SlotTables first{load32(source.low[0]), load32(source.high[0])};
+    const SlotTables second{load32(source.low[1]), load32(source.high[1])};
+    // Byte k: the patterns whose whole window matches from at + k on, given `passed`, the patterns whose
+    // first two window bytes do. The third byte's tables are loaded only here, to leave registers free.
+    const auto completeWindow = [&source](__m256i passed, const std::uint8_t* at) SOLMARA_AVX2 {
+        const SlotTables third{load32(source.low[2]), load32(source.high[2])};
+        return _mm256_and_si256(passed, slotPasses(third, at + 2));
+    };
+    // Two blocks per step, so that the test and its branch are paid once for 64 positions.
     for (; position + blockBytes < stop; position += 2 * blockBytes) {
-        const __m256i first = windowMatches(tables, rangeStart + position);
-        const __m256i second = windowMatches(tables, rangeStart + position + blockBytes);
-        const __m256i either = _mm256_or_si256(first, second);
+        const std::uint8_t* at = rangeStart + position;
+        const __m256i early = _mm256_and_si256(slotPasses(first, at), slotPasses(second, at + 1));
+        const __m256i late =
+            _mm256_and_si256(slotPasses(first, at + blockBytes), slotPasses(second, at + blockBytes + 1));
+        const __m256i either = _mm256_or_si256(early, late);
         if (_mm256_testz_si256(either, either) != 0) {
             continue;
         }
-        if (_mm256_testz_si256(first, first) == 0) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits), first);
+        const __m256i earlyMatches = completeWindow(early, at);
+        if (_mm256_testz_si256(earlyMatches, earlyMatches) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits), earlyMatches);
             return position;
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits), second);
-        return position + blockBytes;
+        const __m256i lateMatches = completeWindow(late, at + blockBytes);
+        if (_mm256_testz_si256(lateMatches, lateMatches) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits), lateMatches);
+            return position + blockBytes;
+        }
     }
     for (; position < stop; position += blockBytes) {
-        const __m256i matches = windowMatches(tables, rangeStart + position);
+        const std::uint8_t* at = rangeStart + position;
+        const __m256i passed = _mm256_and_si256(slotPasses(first, at), slotPasses(second, at + 1));
+        if (_mm256_testz_si256(passed, passed) != 0) {
+            continue;
+        }
+        const __m256i matches = completeWindow(passed, at);
         if (_mm256_testz_si256(matches, matches) == 0) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(hits), matches);
             return position;

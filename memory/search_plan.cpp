@@ -56,14 +56,23 @@ void chooseAnchors(const BytePattern& pattern, std::int64_t choiceEnd, PatternPl
     }
 }
 
+double shareOfCode(ByteConstraint constraint) noexcept {
+    return maskedCodeByteFrequency(constraint.value, constraint.mask) / 1e6;
+}
+
+// The AVX2 filter rejects a block on the window's first two bytes and looks at the third only where those
+// passed; each pass of the first two costs a mispredicted branch, each pass of all three a full exit to the
+// confirmation, about eight times as much.
 void chooseWindow(const BytePattern& pattern, std::int64_t choiceEnd, PatternPlan& plan) noexcept {
-    double bestScore = 2.0;
+    double bestScore = 1e9;
     for (std::int64_t start = 0; start + windowBytes <= choiceEnd; ++start) {
-        double score = 1.0; // the share of code positions that pass the window, bytes taken as independent
-        for (std::int64_t i = start; i < start + windowBytes; ++i) {
-            const ByteConstraint constraint = byteConstraint(pattern, i);
-            score *= maskedCodeByteFrequency(constraint.value, constraint.mask) / 1e6;
-        }
+        const ByteConstraint first = byteConstraint(pattern, start);
+        const ByteConstraint second = byteConstraint(pattern, start + 1);
+        const ByteConstraint third = byteConstraint(pattern, start + 2);
+        const double pair = first.mask == 0xFF && second.mask == 0xFF
+                                ? codeBytePairFrequency(first.value, second.value) / 1e6
+                                : shareOfCode(first) * shareOfCode(second);
+        const double score = pair + 8 * pair * shareOfCode(third);
         if (score < bestScore) {
             bestScore = score;
             plan.windowOffset = static_cast<std::int32_t>(start);
