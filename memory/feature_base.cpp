@@ -2,9 +2,14 @@
 
 #include "diagnostics/globals.h"
 #include "diagnostics/log.h"
+#include "memory/pattern_search.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace Tavo {
 namespace {
@@ -29,11 +34,40 @@ FeatureBase::~FeatureBase() {
 }
 
 void FeatureBase::initialize(const std::uint8_t* imageBase, std::int32_t imageSize) {
-    // Every block is scanned, also after a failure, so that the log names every missing one.
+    // One pass over the image serves the alternatives of every block (a pass per patternsPerPass of
+    // them); the outcomes are then recorded and logged block by block in name order, as if each block had
+    // been scanned in turn. Every block is reported, also after a failure, so that the log names every
+    // missing one.
+    std::vector<const BytePattern*> patterns;
+    for (const auto& entry : blocks) {
+        if (entry.second != nullptr) {
+            for (const BytePattern& pattern : entry.second->alternatives) {
+                patterns.push_back(&pattern);
+            }
+        }
+    }
+    std::vector<std::int32_t> offsets(patterns.size(), -1);
+    findPatternOffsets(patterns, imageBase, imageSize, offsets);
+
     bool allFound = true;
+    std::size_t next = 0; // the block's first alternative in `offsets`
     for (auto& entry : blocks) {
-        const bool blockFound = entry.second != nullptr && entry.second->scan(imageBase, imageSize);
-        allFound = allFound && blockFound;
+        if (entry.second == nullptr) {
+            allFound = false;
+            continue;
+        }
+        PatternBlock& block = *entry.second;
+        PatternBlock::SearchOutcome outcome;
+        const std::size_t count = block.alternatives.size();
+        constexpr auto maxIndex = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+        for (std::size_t k = 0; k < count && k <= maxIndex; ++k) {
+            if (offsets[next + k] >= 0) {
+                outcome = {static_cast<std::int32_t>(k), offsets[next + k]};
+                break;
+            }
+        }
+        next += count;
+        allFound = block.record(imageBase, outcome) && allFound;
     }
     if (allFound) {
         logInfo("%s:: All interception offsets found.", featureName.c_str());

@@ -24,6 +24,17 @@ public:
     // found, foundAddress and customOffset keep what an earlier search found.
     bool scan(const std::uint8_t* rangeStart, std::int32_t rangeLength) noexcept;
 
+    // The outcome of a search over a range: the first alternative, in list order, that matched anywhere,
+    // and the offset of its lowest match; alternative -1 when none did.
+    struct SearchOutcome {
+        std::int32_t alternative = -1;
+        std::int32_t offset = -1;
+    };
+
+    // Takes an outcome that was searched elsewhere (the feature base searches all its blocks in one pass)
+    // and records and logs it exactly as scan does; answers whether it is a match.
+    bool record(const std::uint8_t* rangeStart, SearchOutcome outcome) noexcept;
+
     // The 32-bit little-endian value at the marked byte (foundAddress + customOffset), or nothing when the
     // block was never found or those four bytes do not all lie inside the bytes that matched.
     std::optional<std::uint32_t> markedValue() const noexcept;

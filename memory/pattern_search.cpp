@@ -1,61 +1,45 @@
 #include "memory/pattern_search.h"
 
-#include <cstddef>
-#include <cstring>
+#include "memory/cpu_features.h"
+#include "memory/search_kernels.h"
+#include "memory/search_plan.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Tavo {
-namespace {
 
-std::uint64_t readWord(const std::uint8_t* at) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word); // unaligned game memory is never read through a cast pointer
-    return word;
+static_assert(patternsPerPass == static_cast<std::size_t>(search_detail::groupCapacity));
+
+SearchPath fastestSearchPath() noexcept {
+    return processorSupportsAvx2() ? SearchPath::Avx2 : SearchPath::Sse2;
 }
 
-// The search relies on these; a hand-made pattern that breaks them must not lead it past the range or
-// past its own arrays.
-bool isSearchable(const BytePattern& pattern) noexcept {
-    if (pattern.length < 0 || pattern.wordCount != pattern.length / 8 + 1) {
-        return false;
+void findPatternOffsets(std::span<const BytePattern* const> patterns, const std::uint8_t* rangeStart,
+                        std::int32_t rangeLength, std::span<std::int32_t> offsets, SearchPath path) noexcept {
+    const bool avx2 = path == SearchPath::Avx2 && processorSupportsAvx2();
+    const std::size_t count = std::min(patterns.size(), offsets.size());
+    for (std::size_t first = 0; first < count; first += patternsPerPass) {
+        const std::size_t groupSize = std::min(patternsPerPass, count - first);
+        std::array<search_detail::PatternPlan, patternsPerPass> plans;
+        for (std::size_t k = 0; k < groupSize; ++k) {
+            plans[k] = search_detail::planPattern(patterns[first + k], rangeStart, rangeLength);
+        }
+        const auto size = static_cast<int>(groupSize);
+        if (avx2) {
+            search_detail::searchGroupAvx2(plans.data(), size, rangeStart, rangeLength, &offsets[first]);
+        } else {
+            search_detail::searchGroupSse2(plans.data(), size, rangeStart, rangeLength, &offsets[first]);
+        }
     }
-    const auto arrayBytes = static_cast<std::size_t>(pattern.wordCount) * 8;
-    return pattern.values.size() >= arrayBytes && pattern.masks.size() >= arrayBytes;
 }
-
-} // namespace
 
 std::int32_t findPatternOffset(const BytePattern& pattern, const std::uint8_t* rangeStart,
-                               std::int32_t rangeLength) noexcept {
-    if (rangeStart == nullptr || !isSearchable(pattern)) {
-        return -1;
-    }
-    // Candidates are the offsets below rangeLength - length - 8, worked out in integers so that no
-    // pointer is ever formed outside the range.
-    const std::int64_t candidateLimit =
-        static_cast<std::int64_t>(rangeLength) - static_cast<std::int64_t>(pattern.length) - 8;
-    const std::uint8_t anchor = pattern.values[0];
-    const std::uint8_t* values = pattern.values.data();
-    const std::uint8_t* masks = pattern.masks.data();
-
-    for (std::int64_t offset = 0; offset < candidateLimit; ++offset) {
-        const std::uint8_t* candidate = rangeStart + offset;
-        if (*candidate != anchor) {
-            continue;
-        }
-        bool matches = true;
-        for (std::int32_t word = 0; word < pattern.wordCount; ++word) {
-            const std::size_t at = static_cast<std::size_t>(word) * 8;
-            const std::uint64_t difference = readWord(candidate + at) ^ readWord(values + at);
-            if ((difference & readWord(masks + at)) != 0) {
-                matches = false;
-                break;
-            }
-        }
-        if (matches) {
-            return static_cast<std::int32_t>(offset);
-        }
-    }
-    return -1;
+                               std::int32_t rangeLength, SearchPath path) noexcept {
+    const BytePattern* const patterns[] = {&pattern};
+    std::int32_t offset = -1;
+    findPatternOffsets(patterns, rangeStart, rangeLength, std::span(&offset, 1), path);
+    return offset;
 }
 
 } // namespace Tavo

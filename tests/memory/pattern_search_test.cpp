@@ -1,5 +1,6 @@
 #include "memory/pattern_search.h"
 #include "pattern_image.h"
+#include "reference_pattern_search.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,18 @@ using memory_testing::plantPattern;
 using Tavo::parseBytePattern;
 
 // Every search implementation must give the same answers; each one is listed in the instantiation below.
-using SearchFunction = decltype(&Tavo::findPatternOffset);
+using SearchFunction = decltype(&memory_testing::referencePatternOffset);
+
+std::int32_t findWithSse2(const Tavo::BytePattern& pattern, const std::uint8_t* start,
+                          std::int32_t length) noexcept {
+    return Tavo::findPatternOffset(pattern, start, length, Tavo::SearchPath::Sse2);
+}
+
+// Falls back to SSE2 on a processor without AVX2.
+std::int32_t findWithAvx2(const Tavo::BytePattern& pattern, const std::uint8_t* start,
+                          std::int32_t length) noexcept {
+    return Tavo::findPatternOffset(pattern, start, length, Tavo::SearchPath::Avx2);
+}
 
 class PatternSearch : public testing::TestWithParam<SearchFunction> {
 protected:
@@ -134,6 +146,8 @@ TEST_P(PatternSearch, FindsAPatternAtEveryLegalOffsetAndNeverInTheTail) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, PatternSearch, testing::Values(&Tavo::findPatternOffset));
+INSTANTIATE_TEST_SUITE_P(Reference, PatternSearch, testing::Values(&memory_testing::referencePatternOffset));
+INSTANTIATE_TEST_SUITE_P(Sse2, PatternSearch, testing::Values(&findWithSse2));
+INSTANTIATE_TEST_SUITE_P(Avx2, PatternSearch, testing::Values(&findWithAvx2));
 
 } // namespace
