@@ -148,8 +148,8 @@ bool CDataFile::Save() {
     }
     // The lines go to a file beside the old one, which takes its place only once it is complete: a save
     // cut short (a full disk) leaves the old file whole.
-    const std::string written = fileName + ".tmp";
-    std::FILE* file = platform::openTextFileForWriting(written.c_str());
+    const std::string temporaryName = fileName + ".tmp";
+    std::FILE* file = platform::openTextFileForWriting(temporaryName.c_str());
     if (file == nullptr) {
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
@@ -178,8 +178,8 @@ bool CDataFile::Save() {
     const bool closed = std::fclose(file) == 0;
 
     // A file that could not be written whole is a failed save, so the object stays marked as changed.
-    if (!whole || !flushed || !closed || !platform::replaceFile(written.c_str(), fileName.c_str())) {
-        std::remove(written.c_str());
+    if (!whole || !flushed || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
+        std::remove(temporaryName.c_str());
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
     }
