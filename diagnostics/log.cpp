@@ -10,6 +10,8 @@
 namespace Tavo {
 namespace {
 
+void logFormatted(LogLevel level, const char* format, std::va_list arguments) noexcept
+    SOLMARA_PRINTF_FORMAT(2, 0);
 void logFormatted(LogLevel level, const char* format, std::va_list arguments) noexcept {
     try {
         const std::string text = formatMessageV(format, arguments);

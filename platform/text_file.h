@@ -11,4 +11,9 @@ namespace platform {
 std::FILE* openTextFileForReading(const char* path) noexcept;
 std::FILE* openTextFileForWriting(const char* path) noexcept; // creates the file or cuts it to zero length
 
+// Puts the file `replacement` in the place of `path` in one step, so that `path` is either the old file or
+// the new one, never a part of either. Refused, leaving both as they are, when `path` is a directory or a
+// read-only file (and natively anything but a regular file, such as a device or a link).
+bool replaceFile(const char* replacement, const char* path) noexcept;
+
 } // namespace platform

@@ -3,3 +3,6 @@
 build_packages=(cmake ninja-build g++ make ca-certificates libimgui-dev pkg-config)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev wine64)
+# The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes (g++ brings its own for the
+# sanitizer builds of the native suite).
+hardening_packages=(clang-14 libclang-rt-14-dev)

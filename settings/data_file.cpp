@@ -146,14 +146,17 @@ bool CDataFile::Save() {
         ReportMessage(Error, "[CDataFile::Save] No filename has been set.");
         return false;
     }
-    std::FILE* file = platform::openTextFileForWriting(fileName.c_str());
+    // The lines go to a file beside the old one, which takes its place only once it is complete: a save
+    // cut short (a full disk) leaves the old file whole.
+    const std::string temporaryName = fileName + ".tmp";
+    std::FILE* file = platform::openTextFileForWriting(temporaryName.c_str());
     if (file == nullptr) {
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
     }
 
-    bool written = true;
-    const auto note = [&written](bool lineWritten) { written = written && lineWritten; };
+    bool whole = true;
+    const auto note = [&whole](bool lineWritten) { whole = whole && lineWritten; };
     for (const DataFileSection& section : sections) {
         const bool sectionHasComment = !section.comment.empty();
         if (sectionHasComment) {
@@ -175,7 +178,8 @@ bool CDataFile::Save() {
     const bool closed = std::fclose(file) == 0;
 
     // A file that could not be written whole is a failed save, so the object stays marked as changed.
-    if (!written || !flushed || !closed) {
+    if (!whole || !flushed || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
+        std::remove(temporaryName.c_str());
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
     }

@@ -2,8 +2,12 @@
 
 #include "platform/text_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <new>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // glibc's fopencookie gives us a real FILE* whose reads and writes pass through the translation below, so the
 // code above the seam uses the same stdio calls in both builds.
@@ -74,6 +78,12 @@ std::FILE* openTranslated(const char* path, const char* rawMode, const char* mod
     if (file == nullptr) {
         return nullptr;
     }
+    // glibc opens a directory for reading, where the Windows runtime refuses: refuse it here as well.
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
     auto* raw = new (std::nothrow) RawFile{file};
     if (raw == nullptr) {
         std::fclose(file);
@@ -95,6 +105,20 @@ std::FILE* openTextFileForReading(const char* path) noexcept {
 
 std::FILE* openTextFileForWriting(const char* path) noexcept {
     return openTranslated(path, "wb", "w");
+}
+
+bool replaceFile(const char* replacement, const char* path) noexcept {
+    // Only a regular file that this process may write is replaced: rename() would as readily put a file in
+    // the place of a device or a link, or over a read-only file, which the Windows build refuses.
+    struct stat status {};
+    if (lstat(path, &status) == 0) {
+        if (!S_ISREG(status.st_mode) || access(path, W_OK) != 0) {
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return std::rename(replacement, path) == 0;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "sandbox/host/scripted_imgui_table.h"
 
+#include "diagnostics/printf_format.h"
 #include "sandbox/host/imgui_transcript_text.h"
 
 #include <algorithm>
@@ -320,7 +321,7 @@ void alignTextToFramePadding() {
     state().record("AlignTextToFramePadding");
 }
 
-__attribute__((format(gnu_printf, 1, 0))) std::string formatted(const char* fmt, va_list args) {
+SOLMARA_PRINTF_FORMAT(1, 0) std::string formatted(const char* fmt, va_list args) {
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, fmt, measure);
@@ -340,7 +341,7 @@ std::string textLine(const char* function, const std::string& text, const char* 
     return std::string(function) + ' ' + quoted(text) + (text != fmt ? " fmt=" + quoted(fmt) : "");
 }
 
-__attribute__((format(gnu_printf, 1, 2))) void text(const char* fmt, ...) {
+SOLMARA_PRINTF_FORMAT(1, 2) void text(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     const std::string shown = formatted(fmt, args);
@@ -350,7 +351,7 @@ __attribute__((format(gnu_printf, 1, 2))) void text(const char* fmt, ...) {
     s.lastItemClicked = s.lastItemHovered = false; // a text is an item of its own, never scripted
 }
 
-__attribute__((format(gnu_printf, 1, 2))) void setTooltip(const char* fmt, ...) {
+SOLMARA_PRINTF_FORMAT(1, 2) void setTooltip(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     const std::string shown = formatted(fmt, args);
