@@ -218,7 +218,7 @@ TEST_F(DefaultReplay, TogglingDarkensOnlyTheSpotAndXRemovesOnlyTheRedLight) {
     const StepRecord& toggled = replay.shot("13-spot-light-switched-off");
     ASSERT_NE(light(toggled, 2), nullptr);
     EXPECT_EQ(light(toggled, 2)->fields.intensity, 0.0f);
-    EXPECT_FLOAT_EQ(light(toggled, 3)->fields.intensity, 220.0f);
+    EXPECT_FLOAT_EQ(light(toggled, 3)->fields.intensity, 120.0f);
 
     const StepRecord* removal = firstStep(StepKind::click, "X");
     ASSERT_NE(removal, nullptr);
