@@ -1,6 +1,7 @@
 // solmara-sandbox: the add-on inside its stand-ins, headless from a script or (with a display) in a window.
 
 #include "sandbox/program/command_line.h"
+#include "sandbox/program/interactive_window.h"
 #include "sandbox/program/replay.h"
 #include "sandbox/program/replay_script.h"
 
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     if (!command->scriptPath.empty()) {
         return replay(*command);
     }
-    std::fprintf(stderr, "solmara-sandbox: the window needs a display; headless, give --script and --out\n");
-    return 2;
+    ScriptSettings settings;
+    settings.leftOutSites = command->leftOutSites;
+    if (!runInteractiveWindow(settings, error)) {
+        std::fprintf(stderr, "solmara-sandbox: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -145,17 +145,7 @@ private:
         imguiOpenGl_ = true;
         driver_ = std::make_unique<WidgetDriver>(session_->table());
 
-        WorldOptions world;
-        world.cameraPose = ViewPose::looking(
-            {settings.cameraPosition[0], settings.cameraPosition[1], settings.cameraPosition[2]},
-            settings.cameraYawDegrees * degrees, settings.cameraPitchDegrees * degrees);
-        if (settings.cameraToolsDelay) {
-            world.cameraToolsDelay = *settings.cameraToolsDelay;
-        } else {
-            world.cameraToolsDelay.reset();
-        }
-        world.leftOutSites = settings.leftOutSites;
-        return world_.start(world, driver_->table(), error);
+        return world_.start(worldOptionsFrom(settings), driver_->table(), error);
     }
 
     std::string screenshotPath(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "host/imgui_function_table.h"
 #include "sandbox/camera_tools/stand_in_camera_tools.h"
+#include "sandbox/program/replay_script.h"
 #include "sandbox/program/view_pose.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ struct WorldOptions {
     std::vector<std::string> leftOutSites;        // code sites the game image is made without
     float cameraToolsFieldOfView = 60.0f;         // degrees, as the camera tools report it
 };
+
+// The world a script's settings (or the window's options) ask for.
+WorldOptions worldOptionsFrom(const ScriptSettings& settings);
 
 class SandboxWorld {
 public:
