@@ -13,6 +13,9 @@ struct CommandLine {
     std::string scriptPath;      // headless replay when given
     std::string outputDirectory; // where the replay puts its screenshots and summary
     std::vector<std::string> leftOutSites;
+    // Overrides the script's: seconds until the camera tools connect, or they never do.
+    bool cameraToolsDelayGiven = false;
+    std::optional<float> cameraToolsDelay;
 };
 
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);

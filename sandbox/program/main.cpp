@@ -12,6 +12,15 @@ namespace {
 
 using namespace sandbox::program;
 
+void applyOptions(const CommandLine& command, ScriptSettings& settings) {
+    for (const std::string& site : command.leftOutSites) {
+        settings.leftOutSites.push_back(site);
+    }
+    if (command.cameraToolsDelayGiven) {
+        settings.cameraToolsDelay = command.cameraToolsDelay;
+    }
+}
+
 int replay(const CommandLine& command) {
     std::string error;
     std::optional<ReplayScript> script = loadScript(command.scriptPath, error);
@@ -19,9 +28,7 @@ int replay(const CommandLine& command) {
         std::fprintf(stderr, "solmara-sandbox: %s\n", error.c_str());
         return 2;
     }
-    for (const std::string& site : command.leftOutSites) {
-        script->settings.leftOutSites.push_back(site);
-    }
+    applyOptions(command, script->settings);
     ReplayOptions options;
     options.outputDirectory = command.outputDirectory;
     options.scriptName = std::filesystem::path(command.scriptPath).filename().string();
@@ -60,7 +67,7 @@ int main(int argc, char** argv) {
         return replay(*command);
     }
     ScriptSettings settings;
-    settings.leftOutSites = command->leftOutSites;
+    applyOptions(*command, settings);
     if (!runInteractiveWindow(settings, error)) {
         std::fprintf(stderr, "solmara-sandbox: %s\n", error.c_str());
         return 1;
