@@ -73,10 +73,14 @@ void StandInHost::presentFrame() {
 }
 
 void StandInHost::drawOverlay() {
+    raiseOverlayEvent();
+    drawSettingsPage();
+}
+
+void StandInHost::raiseOverlayEvent() {
     for (host::EventHandler* handler : handlersOf(host::event::reshadeOverlay)) {
         handler(runtime_.runtime());
     }
-    drawSettingsPage();
 }
 
 void StandInHost::drawSettingsPage() {

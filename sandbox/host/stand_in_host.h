@@ -39,6 +39,8 @@ public:
     void presentFrame();
     // The overlay: every handler of event 81, then the add-on's settings page when it has one.
     void drawOverlay();
+    // Its two parts, for a host that shows the settings page only while its own window is open.
+    void raiseOverlayEvent();
     void drawSettingsPage();
 
     StandInRuntime& runtime() { return runtime_; }

@@ -1,0 +1,151 @@
+// What one frame of the add-on costs the host: its present handler (event 75) and its overlay handler
+// (event 81) with the light window and one light's editor open, drawing with real Dear ImGui, against the
+// stand-in game. Only the two handlers are timed; ImGui's own NewFrame and Render, which the host pays for
+// whatever add-ons it runs, are not.
+
+#include "addon/module_entry.h"
+#include "addon/shared_state.h"
+#include "addon/startup.h"
+#include "lights/game_objects.h"
+#include "lights/light_list.h"
+#include "lights/light_operations.h"
+#include "platform/native/process_model.h"
+#include "sandbox/addon_module_native.h"
+#include "sandbox/game/install_stand_in_game.h"
+#include "sandbox/game/stand_in_game.h"
+#include "sandbox/host/install_stand_in_host.h"
+#include "sandbox/host/real_imgui_table.h"
+#include "sandbox/host/stand_in_host.h"
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The add-on attached to the stand-in host, started against the stand-in game, in an ImGui context of its
+// own with a built font atlas.
+class AddonInStandIns {
+public:
+    AddonInStandIns() {
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1600, 900);
+        io.DeltaTime = 1.0f / 60.0f;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+
+        sandbox::StandInGame::instance().reset();
+        auto& process = platform::native::ProcessModel::instance();
+        process.reset();
+        sandbox::installStandInGame(process);
+        sandbox::installStandInHost(process);
+        sandbox::StandInHost& host = sandbox::StandInHost::instance();
+        host.reset();
+        host.imguiTable = &sandbox::realImGuiTable();
+        auto& addon = sandbox::installAddonModule(process);
+        attached_ = SolmaraAddon::processAttach(&addon) && SolmaraAddon::startStartupThread();
+        SolmaraAddon::waitForStartupRuns();
+    }
+
+    ~AddonInStandIns() {
+        SolmaraAddon::clearLights();
+        SolmaraAddon::processDetach();
+        ImGui::DestroyContext(context_);
+    }
+
+    AddonInStandIns(const AddonInStandIns&) = delete;
+    AddonInStandIns& operator=(const AddonInStandIns&) = delete;
+
+    bool ready() const { return attached_ && SolmaraAddon::lightClass.load() != nullptr; }
+
+    // The lights made as "Create light" and "Create" make them, the first one's editor open.
+    void makeLights(int count) {
+        for (int i = 0; i < count; ++i) {
+            REDEngine::entLightComponent* component = SolmaraAddon::createLightComponent();
+            SolmaraAddon::applyNewLightDefaults(component);
+            SolmaraAddon::placeAtCamera(component, SolmaraAddon::findCameraSystem());
+            component->world = SolmaraAddon::findWorld();
+            SolmaraAddon::update(component);
+            SolmaraAddon::appendLight(component);
+        }
+        if (!SolmaraAddon::lightList.empty()) {
+            SolmaraAddon::lightList.front().editorOpen = true;
+        }
+        SolmaraAddon::showLightWindow = true;
+    }
+
+    // One frame; how long the add-on's two handlers took in it.
+    Clock::duration frame() {
+        sandbox::StandInHost& host = sandbox::StandInHost::instance();
+        ImGui::NewFrame();
+        const Clock::time_point overlayStart = Clock::now();
+        host.raiseOverlayEvent();
+        const Clock::duration overlay = Clock::now() - overlayStart;
+        ImGui::Render();
+        const Clock::time_point presentStart = Clock::now();
+        host.presentFrame();
+        const Clock::duration present = Clock::now() - presentStart;
+        sandbox::StandInGame::instance().clearCalls(); // the stand-in's record would grow without end
+        return overlay + present;
+    }
+
+private:
+    ImGuiContext* context_ = nullptr;
+    bool attached_ = false;
+};
+
+void addonFrameWithLights(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    addon.makeLights(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 3; ++i) {
+        addon.frame(); // windows appear and size themselves in their first frames
+    }
+    for (auto _ : state) {
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+}
+
+BENCHMARK(addonFrameWithLights)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// In a folder of its own: the add-on writes its log and reads its settings in the working folder.
+int main(int argc, char** argv) {
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(failed) / "solmara-frame-cost";
+    std::filesystem::create_directories(folder, failed);
+    std::filesystem::current_path(folder, failed);
+    if (failed) {
+        std::fprintf(stderr, "cannot work in %s\n", folder.string().c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

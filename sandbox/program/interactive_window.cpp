@@ -1,0 +1,173 @@
+#include "sandbox/program/interactive_window.h"
+
+#include "sandbox/host/real_imgui_table.h"
+#include "sandbox/program/glfw_key_codes.h"
+#include "sandbox/program/imgui_opengl.h"
+#include "sandbox/program/sandbox_world.h"
+#include "sandbox/program/scene_lights.h"
+#include "sandbox/program/world_renderer.h"
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace sandbox::program {
+namespace {
+
+SandboxWorld* keyTarget = nullptr; // the world the window's key presses go to
+
+void onKey(GLFWwindow*, int key, int, int action, int) {
+    if (keyTarget == nullptr || action == GLFW_REPEAT) {
+        return;
+    }
+    for (const unsigned code : virtualKeysOf(key)) {
+        if (action == GLFW_PRESS) {
+            keyTarget->pressKey(code);
+        } else {
+            keyTarget->setKeyHeld(code, false);
+        }
+    }
+}
+
+GlProc lookUp(const char* name) {
+    return glfwGetProcAddress(name);
+}
+
+// The game camera, flown with the keyboard and the mouse while the overlay does not want them.
+class CameraControl {
+public:
+    void update(GLFWwindow* window, SandboxWorld& world, float seconds) {
+        const ImGuiIO& io = ImGui::GetIO();
+        double x = 0;
+        double y = 0;
+        glfwGetCursorPos(window, &x, &y);
+        const bool turning = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_RIGHT) == GLFW_PRESS &&
+                             (turning_ || !io.WantCaptureMouse);
+        float yaw = 0;
+        float pitch = 0;
+        if (turning && turning_) {
+            yaw -= static_cast<float>(x - lastX_) * 0.004f;
+            pitch -= static_cast<float>(y - lastY_) * 0.004f;
+        }
+        turning_ = turning;
+        lastX_ = x;
+        lastY_ = y;
+
+        Vec3 along;
+        float rise = 0;
+        if (!io.WantCaptureKeyboard) {
+            const auto held = [&](int key) { return glfwGetKey(window, key) == GLFW_PRESS; };
+            const float fast = held(GLFW_KEY_LEFT_SHIFT) || held(GLFW_KEY_RIGHT_SHIFT) ? 3.0f : 1.0f;
+            const float step = 3.0f * fast * seconds;
+            const float turn = 1.2f * fast * seconds;
+            along.y += held(GLFW_KEY_W) ? step : held(GLFW_KEY_S) ? -step : 0.0f;
+            along.x += held(GLFW_KEY_D) ? step : held(GLFW_KEY_A) ? -step : 0.0f;
+            rise += held(GLFW_KEY_E) ? step : held(GLFW_KEY_Q) ? -step : 0.0f;
+            yaw += held(GLFW_KEY_LEFT) ? turn : held(GLFW_KEY_RIGHT) ? -turn : 0.0f;
+            pitch += held(GLFW_KEY_UP) ? turn : held(GLFW_KEY_DOWN) ? -turn : 0.0f;
+        }
+        if (along.x == 0 && along.y == 0 && rise == 0 && yaw == 0 && pitch == 0) {
+            return;
+        }
+        ViewPose pose = world.cameraPose().moved(along).turned(yaw, pitch);
+        pose.position.z += rise;
+        world.setCameraPose(pose);
+    }
+
+private:
+    bool turning_ = false;
+    double lastX_ = 0;
+    double lastY_ = 0;
+};
+
+void drawKeysHelp() {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::GetForegroundDrawList()->AddText(ImVec2(10.0f, display.y - 22.0f), IM_COL32(200, 200, 200, 200),
+                                            "Home: host window   F3: light window   W A S D Q E: move   "
+                                            "arrows or right mouse: turn   Shift: faster");
+}
+
+} // namespace
+
+bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
+    if (glfwInit() != GLFW_TRUE) {
+        error = "no display for the window (headless, give --script and --out)";
+        return false;
+    }
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    GLFWwindow* window =
+        glfwCreateWindow(settings.width, settings.height, "Solmara sandbox", nullptr, nullptr);
+    if (window == nullptr) {
+        glfwTerminate();
+        error = "no OpenGL 3.3 window can be opened";
+        return false;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    bool ok = false;
+    {
+        std::unique_ptr<WorldRenderer> renderer = WorldRenderer::create(&lookUp, error);
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        SandboxWorld world;
+        keyTarget = &world;
+        glfwSetKeyCallback(window, &onKey); // before the backend's, which calls it on
+        const bool backends = renderer && ImGui_ImplGlfw_InitForOpenGL(window, true);
+        const bool drawing = backends && initImGuiOpenGl(&lookUp);
+        if (!renderer) {
+            // error says why
+        } else if (!drawing) {
+            error = "Dear ImGui's backends do not start in the window";
+        } else if (world.start(worldOptionsFrom(settings), realImGuiTable(), error)) {
+            const WorldScene scene = defaultWorld();
+            CameraControl camera;
+            const double start = glfwGetTime();
+            double last = start;
+            while (glfwWindowShouldClose(window) == GLFW_FALSE) {
+                glfwPollEvents();
+                const double now = glfwGetTime();
+                camera.update(window, world, static_cast<float>(std::min(now - last, 0.1)));
+                last = now;
+                world.beforeFrame(now - start);
+                beginImGuiOpenGlFrame();
+                ImGui_ImplGlfw_NewFrame();
+                ImGui::NewFrame();
+                world.drawOverlay();
+                drawKeysHelp();
+                ImGui::Render();
+                world.present();
+
+                Lens lens;
+                glfwGetFramebufferSize(window, &lens.width, &lens.height);
+                if (lens.width > 0 && lens.height > 0) {
+                    renderer->draw(scene, world.cameraPose(), lens,
+                                   liveSceneLights(world.coordinateFactor()));
+                    renderImGuiOpenGl(ImGui::GetDrawData());
+                }
+                glfwSwapBuffers(window);
+            }
+            world.stop();
+            ok = true;
+        }
+        keyTarget = nullptr;
+        if (drawing) {
+            shutdownImGuiOpenGl();
+        }
+        if (backends) {
+            ImGui_ImplGlfw_Shutdown();
+        }
+        ImGui::DestroyContext();
+    }
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return ok;
+}
+
+} // namespace sandbox::program

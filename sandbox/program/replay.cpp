@@ -1,0 +1,376 @@
+#include "sandbox/program/replay.h"
+
+#include "sandbox/game/stand_in_game.h"
+#include "sandbox/host/headless_imgui_session.h"
+#include "sandbox/program/imgui_opengl.h"
+#include "sandbox/program/offscreen_gl_context.h"
+#include "sandbox/program/png_file.h"
+#include "sandbox/program/replay_summary.h"
+#include "sandbox/program/sandbox_world.h"
+#include "sandbox/program/scene_lights.h"
+#include "sandbox/program/widget_driver.h"
+#include "sandbox/program/world_renderer.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace sandbox::program {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60.0;
+constexpr int framesToReachAWidget = 60; // a click or a value waits this long for its widget to be drawn
+constexpr float degrees = 3.14159265f / 180.0f;
+
+// The windows a user sees at the end of a frame, by name: top-level windows and popups, not tooltips,
+// children, a combo's list or ImGui's implicit window.
+std::vector<std::string> shownWindows() {
+    std::vector<std::string> names;
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    if (context == nullptr) {
+        return names;
+    }
+    for (const ImGuiWindow* window : context->Windows) {
+        const bool shown = window->Active && !window->Hidden;
+        const bool ownWindow =
+            (window->Flags & (ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_Tooltip)) == 0;
+        const std::string name = window->Name;
+        if (shown && ownWindow && !name.starts_with("##") && name != "Debug##Default") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A camera move or turn spread over frames.
+struct Motion {
+    Vec3 step;     // along the camera's axes, each frame
+    float yaw = 0; // radians each frame
+    float pitch = 0;
+    int framesLeft = 0;
+};
+
+class Replayer {
+public:
+    Replayer(const ReplayScript& script, const ReplayOptions& options) : script_(script), options_(options) {}
+
+    ~Replayer() {
+        world_.stop();
+        if (imguiOpenGl_) {
+            shutdownImGuiOpenGl();
+        }
+        driver_.reset();
+        session_.reset();
+        renderer_.reset();
+        context_.reset();
+        if (!previousDirectory_.empty()) {
+            std::error_code ignored;
+            std::filesystem::current_path(previousDirectory_, ignored);
+        }
+    }
+
+    Replayer(const Replayer&) = delete;
+    Replayer& operator=(const Replayer&) = delete;
+
+    ReplayOutcome run() {
+        outcome_.lens = {1.0471976f, script_.settings.width, script_.settings.height};
+        std::string error;
+        if (!setUp(error)) {
+            outcome_.error = error;
+            return finish();
+        }
+        outcome_.coordinateFactor = world_.coordinateFactor();
+        for (const ScriptStep& step : script_.steps) {
+            std::optional<StepPictures> pictures;
+            const bool done = runStep(step, error);
+            StepRecord record = recordOf(step);
+            if (step.kind == StepKind::screenshot && done) {
+                record.screenshot = screenshotPath(step.text);
+            }
+            if (options_.afterStep) {
+                const StepPictures shot{worldPicture_, compositePicture_};
+                options_.afterStep(record, step.kind == StepKind::screenshot && done ? &shot : nullptr);
+            }
+            outcome_.steps.push_back(std::move(record));
+            if (!done) {
+                outcome_.error = "line " + std::to_string(step.line) + " (" + describe(step) + "): " + error;
+                return finish();
+            }
+        }
+        outcome_.completed = true;
+        return finish();
+    }
+
+private:
+    bool setUp(std::string& error) {
+        std::error_code failed;
+        const std::filesystem::path out = std::filesystem::absolute(options_.outputDirectory, failed);
+        if (failed || !(std::filesystem::create_directories(out, failed), !failed)) {
+            error = "cannot make the output folder " + options_.outputDirectory;
+            return false;
+        }
+        outputDirectory_ = out;
+        // The folder stands for the game's working folder, where the add-on keeps its settings file and
+        // its log; each run starts from a game without them.
+        std::filesystem::remove(out / "SolmaraAddon.ini", failed);
+        std::filesystem::remove(out / "SolmaraAddon.log", failed);
+        previousDirectory_ = std::filesystem::current_path(failed);
+        if (failed || (std::filesystem::current_path(out, failed), failed)) {
+            previousDirectory_.clear();
+            error = "cannot enter the output folder " + out.string();
+            return false;
+        }
+
+        const ScriptSettings& settings = script_.settings;
+        context_ = OffscreenGlContext::create(settings.width, settings.height);
+        if (!context_) {
+            error = "Mesa's offscreen OpenGL 3.3 context cannot be made";
+            return false;
+        }
+        renderer_ = WorldRenderer::create(OffscreenGlContext::lookup(), error);
+        if (!renderer_) {
+            return false;
+        }
+        session_ = std::make_unique<HeadlessImGuiSession>(
+            ImVec2(static_cast<float>(settings.width), static_cast<float>(settings.height)),
+            static_cast<float>(frameSeconds));
+        if (!initImGuiOpenGl(OffscreenGlContext::lookup())) {
+            error = "Dear ImGui's OpenGL backend does not start in the offscreen context";
+            return false;
+        }
+        imguiOpenGl_ = true;
+        driver_ = std::make_unique<WidgetDriver>(session_->table());
+
+        return world_.start(worldOptionsFrom(settings), driver_->table(), error);
+    }
+
+    std::string screenshotPath(const std::string& name) const {
+        return (outputDirectory_ / (name + ".png")).string();
+    }
+
+    void frame(bool picture = false) {
+        if (motion_.framesLeft > 0) {
+            world_.setCameraPose(world_.cameraPose().moved(motion_.step).turned(motion_.yaw, motion_.pitch));
+            --motion_.framesLeft;
+        }
+        world_.beforeFrame(seconds_);
+        beginImGuiOpenGlFrame();
+        driver_->beginFrame();
+        session_->frame([&] {
+            placePendingWindow();
+            world_.drawOverlay();
+        });
+        world_.present();
+        windows_ = shownWindows();
+        if (picture) {
+            renderer_->draw(world_scene_, world_.cameraPose(), outcome_.lens,
+                            liveSceneLights(world_.coordinateFactor()));
+            worldPicture_ = renderer_->readPixels(outcome_.lens.width, outcome_.lens.height);
+            renderImGuiOpenGl(ImGui::GetDrawData());
+            compositePicture_ = renderer_->readPixels(outcome_.lens.width, outcome_.lens.height);
+        }
+        seconds_ += frameSeconds;
+        ++outcome_.frames;
+    }
+
+    void placePendingWindow() {
+        if (!placement_) {
+            return;
+        }
+        if (ImGui::FindWindowByName(placement_->name.c_str()) == nullptr) {
+            placementError_ = "no window \"" + placement_->name + "\" to place";
+        } else {
+            ImGui::SetWindowPos(placement_->name.c_str(), placement_->at);
+        }
+        placement_.reset();
+    }
+
+    bool runStep(const ScriptStep& step, std::string& error) {
+        switch (step.kind) {
+        case StepKind::wait:
+            for (int i = 0; i < step.frames; ++i) {
+                frame();
+            }
+            return true;
+        case StepKind::press:
+        case StepKind::hold:
+            world_.pressKey(step.keyCode);
+            for (int i = 0; i < (step.kind == StepKind::press ? 1 : step.frames); ++i) {
+                frame();
+            }
+            world_.setKeyHeld(step.keyCode, false);
+            frame();
+            return true;
+        case StepKind::click:
+        case StepKind::close:
+            if (step.kind == StepKind::click) {
+                session_->click(step.text, step.occurrence);
+            } else {
+                session_->clickCloseBox(step.text);
+            }
+            for (int i = 0; i < framesToReachAWidget && session_->clickPending(); ++i) {
+                frame();
+            }
+            if (session_->clickPending()) {
+                error = step.kind == StepKind::click ? "no widget \"" + step.text + "\" to click"
+                                                     : "no window \"" + step.text + "\" with a close box";
+                return false;
+            }
+            frame(); // what the click did shows in the next frame
+            return true;
+        case StepKind::set:
+            driver_->setValue(step.text, step.occurrence, step.values);
+            for (int i = 0; i < framesToReachAWidget && driver_->settingPending(); ++i) {
+                frame();
+            }
+            if (driver_->settingPending()) {
+                error = "no widget \"" + step.text + "\" to set";
+                return false;
+            }
+            if (!driver_->settingError().empty()) {
+                error = driver_->settingError();
+                return false;
+            }
+            frame();
+            return true;
+        case StepKind::move:
+        case StepKind::turn:
+            motion_ = motionOf(step);
+            while (motion_.framesLeft > 0) {
+                frame();
+            }
+            return true;
+        case StepKind::place:
+            placement_ = Placement{step.text, ImVec2(step.x, step.y)};
+            placementError_.clear();
+            frame();
+            frame();
+            error = placementError_;
+            return placementError_.empty();
+        case StepKind::scroll:
+            // One notch a frame, with the mouse over the window's middle, as ImGui reads a wheel.
+            for (int i = 0; i < step.frames; ++i) {
+                ImGuiWindow* window = ImGui::FindWindowByName(step.text.c_str());
+                if (window == nullptr || !window->Active) {
+                    error = "no window \"" + step.text + "\" to scroll";
+                    return false;
+                }
+                ImGuiIO& io = ImGui::GetIO();
+                io.MousePos =
+                    ImVec2(window->Pos.x + window->Size.x * 0.5f, window->Pos.y + window->Size.y * 0.5f);
+                io.MouseWheel = step.amount;
+                frame();
+            }
+            frame();
+            return true;
+        case StepKind::screenshot:
+            frame(true);
+            if (!writePng(screenshotPath(step.text), compositePicture_)) {
+                error = "cannot write " + screenshotPath(step.text);
+                return false;
+            }
+            return true;
+        case StepKind::expectLights: {
+            const std::size_t live = StandInGame::instance().liveComponents().size();
+            if (live != static_cast<std::size_t>(step.amount)) {
+                error = "the game holds " + std::to_string(live) + " live light(s)";
+                return false;
+            }
+            return true;
+        }
+        }
+        return false;
+    }
+
+    static Motion motionOf(const ScriptStep& step) {
+        Motion motion;
+        motion.framesLeft = step.frames;
+        const float share = step.amount / static_cast<float>(step.frames);
+        if (step.kind == StepKind::move) {
+            const std::string& way = step.text;
+            motion.step = way == "forward" ? Vec3{0, share, 0}
+                          : way == "back"  ? Vec3{0, -share, 0}
+                          : way == "right" ? Vec3{share, 0, 0}
+                          : way == "left"  ? Vec3{-share, 0, 0}
+                          : way == "up"    ? Vec3{0, 0, share}
+                                           : Vec3{0, 0, -share};
+        } else {
+            const float angle = share * degrees;
+            motion.yaw = step.text == "left" ? angle : step.text == "right" ? -angle : 0.0f;
+            motion.pitch = step.text == "up" ? angle : step.text == "down" ? -angle : 0.0f;
+        }
+        return motion;
+    }
+
+    StepRecord recordOf(const ScriptStep& step) {
+        StepRecord record;
+        record.step = step;
+        record.frame = outcome_.frames;
+        const std::vector<GameCall> calls = StandInGame::instance().calls();
+        if (callsSeen_ <= calls.size()) {
+            record.calls.assign(calls.begin() + static_cast<std::ptrdiff_t>(callsSeen_), calls.end());
+        }
+        callsSeen_ = calls.size();
+        record.callSummary = describeCalls(record.calls, names_); // names the new lights in call order
+        record.lights = takeInventory(names_);
+        record.windows = windows_;
+        record.texts = driver_ ? driver_->texts() : std::vector<std::string>{};
+        record.buttons = driver_ ? driver_->buttons() : std::vector<std::string>{};
+        record.camera = world_.cameraPose();
+        return record;
+    }
+
+    ReplayOutcome finish() {
+        if (!outputDirectory_.empty()) {
+            outcome_.summaryPath = (outputDirectory_ / "summary.txt").string();
+            if (!writeSummary(outcome_.summaryPath, summaryText(outcome_, options_.scriptName, world_))) {
+                outcome_.completed = false;
+                outcome_.error +=
+                    (outcome_.error.empty() ? "" : "; ") + std::string("cannot write the summary");
+            }
+        }
+        return std::move(outcome_);
+    }
+
+    struct Placement {
+        std::string name;
+        ImVec2 at;
+    };
+
+    const ReplayScript& script_;
+    const ReplayOptions& options_;
+    ReplayOutcome outcome_;
+    std::filesystem::path outputDirectory_;
+    std::filesystem::path previousDirectory_;
+
+    std::unique_ptr<OffscreenGlContext> context_;
+    std::unique_ptr<WorldRenderer> renderer_;
+    std::unique_ptr<HeadlessImGuiSession> session_;
+    bool imguiOpenGl_ = false;
+    std::unique_ptr<WidgetDriver> driver_;
+    SandboxWorld world_;
+    WorldScene world_scene_ = defaultWorld();
+
+    double seconds_ = 0;
+    Motion motion_;
+    std::optional<Placement> placement_;
+    std::string placementError_;
+    std::vector<std::string> windows_;
+    Image worldPicture_;
+    Image compositePicture_;
+    std::size_t callsSeen_ = 0;
+    LightNames names_;
+};
+
+} // namespace
+
+ReplayOutcome runReplay(const ReplayScript& script, const ReplayOptions& options) {
+    Replayer replayer(script, options);
+    return replayer.run();
+}
+
+} // namespace sandbox::program
