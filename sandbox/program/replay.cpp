@@ -85,7 +85,6 @@ public:
         }
         outcome_.coordinateFactor = world_.coordinateFactor();
         for (const ScriptStep& step : script_.steps) {
-            std::optional<StepPictures> pictures;
             const bool done = runStep(step, error);
             StepRecord record = recordOf(step);
             if (step.kind == StepKind::screenshot && done) {
