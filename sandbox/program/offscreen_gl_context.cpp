@@ -3,8 +3,25 @@
 #include <GL/osmesa.h>
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace sandbox::program {
+
+namespace {
+
+// Mesa's software rasteriser splits each frame over one worker thread per core, and its shader cache writes
+// to disk from a thread of its own. Mesa is not built with ThreadSanitizer, so those threads' own locking
+// looks like races to our sanitizer runs, and only on some core counts. Rendering on the calling thread
+// without the cache gives the same pixels on any machine and leaves nothing behind in the user's cache
+// folder. Mesa reads both settings when the first context makes its screen, so they are set before that,
+// once.
+void renderOnTheCallingThread() {
+    static const bool set =
+        setenv("LP_NUM_THREADS", "0", 1) == 0 && setenv("MESA_SHADER_CACHE_DISABLE", "true", 1) == 0;
+    static_cast<void>(set);
+}
+
+} // namespace
 
 std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(int width, int height) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
@@ -21,6 +38,7 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(int width, int he
                               OSMESA_CONTEXT_MINOR_VERSION,
                               3,
                               0};
+    renderOnTheCallingThread();
     OSMesaContext context = OSMesaCreateContextAttribs(attributes, nullptr);
     if (context == nullptr) {
         return nullptr;
