@@ -28,13 +28,9 @@ void onPresent(host::EffectRuntime* runtime) {
     }
 
     // Stuck lights follow the camera even while the light window is hidden.
-    if (const REDEngine::CameraSystem* cameraSystem = findCameraSystem(); cameraSystem != nullptr) {
-        for (LightRecord& record : lightList) {
-            if (record.stickToCamera) {
-                placeAtCamera(record.component, cameraSystem);
-                update(record.component);
-            }
-        }
+    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
+    for (const LightRecord& record : lightList) {
+        followCamera(record, cameraSystem);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The game's light component, "entLightComponent", as far as the add-on reads and writes it. The game
-// constructs it in a block of the class's instance size (game/light_class.h); the fields below are the ones
-// at fixed offsets that the add-on knows, gaps are named by their start offset.
+// constructs it in a block of the class's instance size (LightClass, game/type_registry.h); the fields below
+// are the ones at fixed offsets that the add-on knows, gaps are named by their start offset.
 
 #include <cstddef>
 #include <cstdint>

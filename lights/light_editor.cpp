@@ -3,28 +3,19 @@
 #include "addon/shared_state.h"
 #include "camera/angle_wrap.h"
 #include "host/gui.h"
+#include "lights/light_editor_fields.h"
 #include "lights/light_operations.h"
 
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace SolmaraAddon {
 namespace {
 
 using REDEngine::entLightComponent;
 
-constexpr const char* lightTypes[] = {"Point", "Spot", "Area"};
-constexpr const char* falloffs[] = {"Inverse squared", "None"};
-constexpr const char* areaShapes[] = {"Sphere", "Capsule"};
-constexpr const char* softnessModes[] = {"Extra Soft", "Soft", "Default", "Sharp", "Extra Sharp"};
-constexpr int spotLight = 1;
-constexpr int areaLight = 2;
-constexpr std::uint8_t contactShadowsOn = 3;
 constexpr ImGuiHoveredFlags shortHoverDelay = 0x8000;
-
-template <std::size_t Count>
-constexpr int itemCount(const char* const (&)[Count]) {
-    return static_cast<int>(Count);
-}
 
 void sectionHeader(const char* title) {
     gui::NewLine();
@@ -32,29 +23,113 @@ void sectionHeader(const char* title) {
     gui::Separator();
 }
 
-bool dragFloat(const char* label, float& field, float speed, float low, float high, const char* format) {
-    return gui::DragFloat(label, &field, speed, low, high, format, 0);
+// The fields are reached by their offsets and copied in and out, as game memory is.
+template <typename T>
+T load(const entLightComponent& light, LightField field) {
+    T value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&light) + field.offset, sizeof value);
+    return value;
 }
 
-// The 8-bit fields are edited through a 32-bit copy whose low byte is written back on every frame.
-bool dragUnsignedByte(const char* label, std::uint8_t& field) {
-    int value = field;
-    const bool changed = gui::DragInt(label, &value, 1.0f, 0, 255, "%d", 0);
-    field = static_cast<std::uint8_t>(value & 0xFF);
+template <typename T>
+void store(entLightComponent& light, LightField field, T value) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&light) + field.offset, &value, sizeof value);
+}
+
+// A bool field of the game's as its byte says: any byte but 0 is set.
+bool isSet(const bool& flag) {
+    std::uint8_t byte;
+    std::memcpy(&byte, &flag, sizeof byte);
+    return byte != 0;
+}
+
+// A 32-bit copy of an integer field: an 8-bit one zero- or sign-extended as its type says.
+int loadInt(const entLightComponent& light, LightField field) {
+    switch (field.type) {
+    case LightFieldType::int32:
+        return load<std::int32_t>(light, field);
+    case LightFieldType::int8:
+        return load<std::int8_t>(light, field);
+    default:
+        return load<std::uint8_t>(light, field);
+    }
+}
+
+// The copy written back: the whole of a 32-bit field, the low byte of an 8-bit one.
+void storeInt(entLightComponent& light, LightField field, int value) {
+    if (field.type == LightFieldType::int32) {
+        store<std::int32_t>(light, field, value);
+    } else {
+        store(light, field, static_cast<std::uint8_t>(value & 0xFF));
+    }
+}
+
+bool drawCheckbox(entLightComponent& light, const LightEditorField& row) {
+    const auto byte = load<std::uint8_t>(light, row.field);
+    if (row.field.type == LightFieldType::boolean) {
+        bool ticked = byte != 0;
+        const bool changed = gui::Checkbox(row.label, &ticked);
+        if (ticked != (byte != 0)) { // as the widget edits it in place: written only when it flips
+            store(light, row.field, ticked);
+        }
+        return changed;
+    }
+    // An 8-bit switch: ticked when it holds the on value, and written on every frame.
+    const auto on = static_cast<std::uint8_t>(row.max);
+    const auto off = static_cast<std::uint8_t>(row.min);
+    bool ticked = byte == on;
+    const bool changed = gui::Checkbox(row.label, &ticked);
+    store(light, row.field, ticked ? on : off);
     return changed;
 }
 
-bool dragSignedByte(const char* label, std::int8_t& field) {
-    int value = field;
-    const bool changed = gui::DragInt(label, &value, 1.0f, -127, 127, "%d", 0);
-    field = static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));
-    return changed;
+bool drawField(entLightComponent& light, const LightEditorField& row) {
+    switch (row.widget) {
+    case LightWidget::dragFloat: {
+        auto value = load<float>(light, row.field);
+        const bool changed = gui::DragFloat(row.label, &value, row.speed, row.min, row.max, row.format, 0);
+        store(light, row.field, value);
+        return changed;
+    }
+    case LightWidget::inputFloat: {
+        auto value = load<float>(light, row.field);
+        const bool changed = gui::InputFloat(row.label, &value, row.speed, 0.0f, row.format, 0);
+        store(light, row.field, value);
+        return changed;
+    }
+    case LightWidget::dragInt: { // the copy is written back on every frame, changed or not
+        int value = loadInt(light, row.field);
+        const bool changed = gui::DragInt(row.label, &value, row.speed, static_cast<int>(row.min),
+                                          static_cast<int>(row.max), row.format, 0);
+        storeInt(light, row.field, value);
+        return changed;
+    }
+    case LightWidget::combo: {
+        int value = loadInt(light, row.field);
+        const bool changed =
+            gui::Combo(row.label, &value, row.items.data(), static_cast<int>(row.items.size()));
+        storeInt(light, row.field, value);
+        return changed;
+    }
+    case LightWidget::checkbox:
+        return drawCheckbox(light, row);
+    case LightWidget::colorPicker: {
+        ColorChannels color = colorToChannels(light);
+        if (gui::ColorPicker3(row.label, color.data(), 0)) {
+            storeColor(light, color);
+            return true;
+        }
+        return false;
+    }
+    }
+    return false;
 }
 
-bool comboOverByte(const char* label, std::uint8_t& field, const char* const items[], int count) {
-    int value = field;
-    const bool changed = gui::Combo(label, &value, items, count);
-    field = static_cast<std::uint8_t>(value & 0xFF);
+bool drawFields(entLightComponent& light, std::span<const LightEditorField> rows) {
+    bool changed = false;
+    for (const LightEditorField& row : rows) {
+        changed = drawField(light, row) || changed;
+    }
     return changed;
 }
 
@@ -81,18 +156,25 @@ bool drawPosition(entLightComponent& light) {
     return changed;
 }
 
-bool angleSlider(const char* label, float& angle) {
-    const bool changed = gui::SliderFloat(label, &angle, 0.0f, Tavo::twoPi, "%.3f", 0);
-    angle = Tavo::wrapAngle(angle);
-    return changed;
-}
+// The orientation is edited as the orientation camera's angles in radians, each wrapped into 0 to 2 pi after
+// its slider, changed or not.
+struct AngleSlider {
+    const char* label;
+    float Tavo::GameSpecific::Camera::*angle;
+};
+constexpr AngleSlider angleSliders[] = {{"Pitch", &Tavo::GameSpecific::Camera::pitch},
+                                        {"Yaw", &Tavo::GameSpecific::Camera::yaw},
+                                        {"Roll", &Tavo::GameSpecific::Camera::roll}};
 
 bool drawOrientation(LightRecord& record) {
     sectionHeader("Orientation");
     Tavo::GameSpecific::Camera& camera = record.orientationCamera;
-    bool changed = angleSlider("Pitch", camera.pitch);
-    changed = angleSlider("Yaw", camera.yaw) || changed;
-    changed = angleSlider("Roll", camera.roll) || changed;
+    bool changed = false;
+    for (const AngleSlider& slider : angleSliders) {
+        float& angle = camera.*slider.angle;
+        changed = gui::SliderFloat(slider.label, &angle, 0.0f, Tavo::twoPi, "%.3f", 0) || changed;
+        angle = Tavo::wrapAngle(angle);
+    }
     if (changed) {
         const Tavo::Quaternion q = camera.orientationFromAngles();
         camera.orientation = q;
@@ -107,92 +189,21 @@ bool drawOrientation(LightRecord& record) {
     return changed;
 }
 
-bool drawAspects(entLightComponent& light, ColorChannels& color) {
-    sectionHeader("Color and light aspects");
-    bool changed = false;
-    if (gui::ColorPicker3("Color", color.data(), 0)) {
-        storeColor(light, color);
-        changed = true;
-    }
-    changed = dragFloat("Auto-hide distance", light.autoHideDistance, 0.1f, 0.0f, 500.0f, "%.1f") || changed;
-    changed = dragFloat("Temperature", light.temperature, 1.0f, 0.0f, 25000.0f, "%.0f") || changed;
-    changed = dragFloat("Intensity", light.intensity, 1.0f, 0.0f, 100000.0f, "%.3f") || changed;
-    changed =
-        dragFloat("Raytracing intensity scale", light.raytracingIntensityScale, 0.1f, 0.0f, 20.0f, "%.3f") ||
-        changed;
-    changed = dragFloat("Radius", light.radius, 0.1f, 0.0f, 20.0f, "%.3f") || changed;
-    changed = dragUnsignedByte("Global illumination scale", light.globalIlluminationScale) || changed;
-    changed = gui::Checkbox("Override global illumination scale for Path Tracing",
-                            &light.overrideGlobalIlluminationScaleForPathTracing) ||
-              changed;
-    changed = dragUnsignedByte("Env probes scale", light.envProbesScale) || changed;
-    changed = dragUnsignedByte("Scene Specular scale", light.sceneSpecularScale) || changed;
-    changed = dragUnsignedByte("Volumetric fog scale", light.volumetricFogScale) || changed;
-    changed =
-        comboOverByte("Light intensity falloff", light.intensityFalloff, falloffs, itemCount(falloffs)) ||
-        changed;
-    changed = dragSignedByte("Roughness bias", light.roughnessBias) || changed;
-    return changed;
-}
-
-bool drawAngles(entLightComponent& light) {
-    bool changed = dragFloat("Inner angle", light.innerAngle, 1.0f, 0.0f, 179.0f, "%.3f");
-    changed = dragFloat("Outer angle", light.outerAngle, 1.0f, 0.0f, 179.0f, "%.3f") || changed;
-    changed = dragFloat("Softness", light.softness, 0.1f, 0.0f, 100.0f, "%.1f") || changed;
-    changed = dragFloat("Shadow angle", light.shadowAngle, 0.1f, -1.0f, 179.0f, "%.3f") || changed;
-    changed = dragFloat("Shadow radius", light.shadowRadius, 0.1f, 0.0f, 20.0f, "%.3f") || changed;
-    return changed;
-}
-
 bool drawTypeSection(entLightComponent& light) {
-    if (light.lightType == spotLight) {
+    if (light.lightType == spotLightType) {
         sectionHeader("Spotlight settings");
-        return drawAngles(light);
+        return drawFields(light, angleFields);
     }
-    if (light.lightType != areaLight) {
+    if (light.lightType != areaLightType) {
         return false;
     }
     sectionHeader("Arealight settings");
-    bool changed = gui::Combo("Shape", &light.shape, areaShapes, itemCount(areaShapes));
-    changed = dragFloat("Source radius", light.sourceRadius, 0.01f, 0.01f, 2.5f, "%.2f") || changed;
-    changed = dragFloat("Capsule length", light.capsuleLength, 0.01f, 0.05f, 10.0f, "%.2f") || changed;
-    if (light.spotlightCapsule) { // tested before its checkbox: the angles appear from the next frame
-        changed = drawAngles(light) || changed;
+    bool changed = drawFields(light, areaShapeFields);
+    // Tested before its checkbox is drawn, so the angles appear from the frame after it is ticked.
+    if (isSet(light.spotlightCapsule)) {
+        changed = drawFields(light, angleFields) || changed;
     }
-    changed =
-        gui::InputFloat("Area rectangle side A", &light.areaRectangleSideA, 0.0f, 0.0f, "%.3f", 0) || changed;
-    changed =
-        gui::InputFloat("Area rectangle side B", &light.areaRectangleSideB, 0.0f, 0.0f, "%.3f", 0) || changed;
-    changed = gui::Checkbox("Two sided", &light.twoSided) || changed;
-    changed = gui::Checkbox("Spotlight capsule", &light.spotlightCapsule) || changed;
-    return changed;
-}
-
-bool drawShadows(entLightComponent& light) {
-    sectionHeader("Shadow settings");
-    bool changed = dragFloat("Fade distance", light.fadeDistance, 1.0f, 0.0f, 1000.0f, "%.3f");
-    changed = dragFloat("Fade range", light.fadeRange, 1.0f, 0.0f, 1000.0f, "%.3f") || changed;
-    int softnessMode = light.softnessMode;
-    changed = gui::Combo("Softness mode", &softnessMode, softnessModes, itemCount(softnessModes)) || changed;
-    light.softnessMode = softnessMode;
-    changed = gui::Checkbox("Enable local shadows", &light.enableLocalShadows) || changed;
-    bool contactShadows = light.useContactShadows == contactShadowsOn;
-    changed = gui::Checkbox("Use contact shadows", &contactShadows) || changed;
-    light.useContactShadows = contactShadows ? contactShadowsOn : 0; // written on every frame
-    changed = dragFloat("Raytracing radius (PCSS emu)", light.raytracingRadius, 0.001f, 0.0f, 1.0f, "%.3f") ||
-              changed;
-    return changed;
-}
-
-bool drawToggles(entLightComponent& light) {
-    sectionHeader("Toggles");
-    bool changed = gui::Checkbox("Use in transparents", &light.useInTransparents);
-    changed = gui::Checkbox("Use in particles", &light.useInParticles) || changed;
-    changed = gui::Checkbox("Scene diffuse", &light.sceneDiffuse) || changed;
-    changed = gui::Checkbox("Directional", &light.directional) || changed;
-    changed = gui::Checkbox("Clamp attenuation", &light.clampAttenuation) || changed;
-    changed = gui::Checkbox("Allow distant light", &light.allowDistantLight) || changed;
-    return changed;
+    return drawFields(light, areaSideFields) || changed;
 }
 
 } // namespace
@@ -202,7 +213,6 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
         return false;
     }
     entLightComponent& light = *record.component;
-    ColorChannels color = colorToChannels(light); // taken once, at the start of the call
 
     if (!creationMode) {
         if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
@@ -210,16 +220,19 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
         }
         gui::Separator();
     }
-    bool changed = gui::Combo("Type", &light.lightType, lightTypes, itemCount(lightTypes));
+    bool changed = drawField(light, lightTypeField);
     if (!creationMode) {
         changed = drawPosition(light) || changed;
         changed = drawOrientation(record) || changed;
     }
-    changed = drawAspects(light, color) || changed;
+    sectionHeader("Color and light aspects");
+    changed = drawFields(light, aspectFields) || changed;
     gui::NewLine();
     changed = drawTypeSection(light) || changed;
-    changed = drawShadows(light) || changed;
-    changed = drawToggles(light) || changed;
+    sectionHeader("Shadow settings");
+    changed = drawFields(light, shadowFields) || changed;
+    sectionHeader("Toggles");
+    changed = drawFields(light, toggleFields) || changed;
     return changed;
 }
 

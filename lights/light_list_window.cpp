@@ -74,10 +74,7 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
         gui::End();
     }
     // At most one update per row and frame from here.
-    if (record.stickToCamera && cameraSystem != nullptr) {
-        placeAtCamera(record.component, cameraSystem);
-        update(record.component);
-    } else if (changed) {
+    if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
     gui::PopID();

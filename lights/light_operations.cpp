@@ -81,6 +81,15 @@ void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::Cam
     std::memcpy(component->orientation, cameraSystem->orientation, sizeof component->orientation);
 }
 
+bool followCamera(const LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
+    if (!record.stickToCamera || cameraSystem == nullptr) {
+        return false;
+    }
+    placeAtCamera(record.component, cameraSystem);
+    update(record.component);
+    return true;
+}
+
 bool appendLight(REDEngine::entLightComponent* component) {
     if (component == nullptr) {
         return false;

@@ -22,6 +22,10 @@ void applyNewLightDefaults(REDEngine::entLightComponent* component);
 // Copies the camera's position and orientation into the component bit for bit. The caller updates.
 void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::CameraSystem* cameraSystem);
 
+// Moves a light stuck to the camera to the camera and updates it; answers whether it did. A light not
+// stuck, or a frame without a camera system, is left alone.
+bool followCamera(const LightRecord& record, const REDEngine::CameraSystem* cameraSystem);
+
 // Appends a fresh record numbered list size + 1. A null component is refused (false).
 bool appendLight(REDEngine::entLightComponent* component);
 

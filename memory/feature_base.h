@@ -50,6 +50,7 @@ public:
     virtual void reservedSlot13() {}
     virtual void reservedSlot14() {}
     virtual void reservedSlot15() {}
+    // The hooks take slots 16 to 21 in the order 1, 2, 5, 6, 3, 4: that order is fixed, do not sort it.
     virtual void invokeHook1();       // slot 16
     virtual void invokeHook2();       // slot 17
     virtual void invokeHook5();       // slot 18

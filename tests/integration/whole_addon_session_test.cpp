@@ -14,6 +14,7 @@
 #include "sandbox/imgui_child_check.h"
 #include "session_steps.h"
 #include "settings/settings_store.h"
+#include "support/new_light.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +79,7 @@ bool standsAtTheCamera(AddonWorld& world, const entLightComponent* light) {
 // A light just made by "Create": in the world, at the camera, its new-light settings written.
 bool placedNewLight(AddonWorld& world, const entLightComponent* light) {
     return light != nullptr && light->world == world.game.world().object(0) &&
-           standsAtTheCamera(world, light) && light->raytracingRadius == 0.0f && light->unk17C == 1 &&
-           light->unk198 == 0 && !light->overrideGlobalIlluminationScaleForPathTracing;
+           standsAtTheCamera(world, light) && testing_support::hasNewLightDefaults(*light);
 }
 
 // The camera drives off east and turns a little further every frame.

@@ -1,13 +1,10 @@
 #include "light_game_fixture.h"
 
-#include "sandbox/game/light_defaults.h"
+#include "support/new_light.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -66,19 +63,8 @@ TEST_F(CreatingALight, WithTheNewLightDefaultsChangesOnlyTheirFourFields) {
     entLightComponent* component = createLightComponent();
     ASSERT_NE(component, nullptr);
     SolmaraAddon::applyNewLightDefaults(component);
-
-    entLightComponent expected = sandbox::lightConstructorDefaults();
-    expected.raytracingRadius = 0.0f;
-    expected.unk17C = 1;
-    expected.unk198 = 0;
-    expected.overrideGlobalIlluminationScaleForPathTracing = false;
     // Everything after the table pointer, as the constructor left it but for the defaults.
-    const std::size_t start = sizeof(void*);
-    EXPECT_EQ(std::memcmp(reinterpret_cast<const unsigned char*>(component) + start,
-                          reinterpret_cast<const unsigned char*>(&expected) + start, sizeof expected - start),
-              0);
-    EXPECT_EQ(component->raytracingRadius, 0.0f);
-    EXPECT_EQ(component->unk17C, 1);
+    EXPECT_TRUE(testing_support::isFreshNewLight(*component));
 }
 
 TEST_F(CreatingALight, WithTheNewLightDefaultsMakesNoCallIntoTheGame) {

@@ -5,18 +5,22 @@
 #include "light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
+#include "lights/light_editor_fields.h"
 #include "lights/light_operations.h"
 #include "sandbox/host/imgui_transcript_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -220,6 +224,20 @@ TEST_F(TheLightEditor, StoresThreeForTickedContactShadows) {
     EXPECT_EQ(light->useContactShadows, 0);
 }
 
+// A game byte other than 0 or 1 in a bool field reads as ticked and stays as it is until the box flips.
+TEST_F(TheLightEditor, ShowsAnyNonZeroFlagByteTickedAndLeavesItUntilTheBoxFlips) {
+    const auto flagByte = [&]() -> unsigned char& {
+        return reinterpret_cast<unsigned char*>(light)[offsetof(entLightComponent, directional)];
+    };
+    flagByte() = 2;
+    EXPECT_FALSE(draw());
+    EXPECT_EQ(callOf("Directional"), "Checkbox \"Directional\" v=true");
+    EXPECT_EQ(flagByte(), 2);
+    imgui.click("Directional");
+    EXPECT_TRUE(draw());
+    EXPECT_EQ(flagByte(), 0);
+}
+
 // The 8-bit fields and the softness mode
 
 TEST_F(TheLightEditor, HandsTheEightBitFieldsToTheirWidgetsZeroOrSignExtended) {
@@ -309,18 +327,90 @@ TEST_F(TheLightEditor, EditsTheSoftnessModeTypeAndShapeByTheirItems) {
 
 // Every widget's field, and what counts as a change
 
+// One row of the editor's tables, with a light type (and "Spotlight capsule" flag) under which it is shown.
 struct FieldEdit {
-    const char* label;
-    sandbox::ScriptedValue value;
-    int lightType; // the type that shows the widget
+    const SolmaraAddon::LightEditorField* row;
+    int lightType;
     bool capsule;
 };
 
 void PrintTo(const FieldEdit& edit, std::ostream* out) {
-    *out << '"' << edit.label << '"';
+    *out << '"' << edit.row->label << "\" under type " << edit.lightType
+         << (edit.capsule ? " with capsule" : "");
 }
 
-class EachWidgetOfTheEditor : public TheLightEditor, public testing::WithParamInterface<FieldEdit> {};
+bool rowOf(std::span<const SolmaraAddon::LightEditorField> table, const SolmaraAddon::LightEditorField& row) {
+    return std::any_of(table.begin(), table.end(),
+                       [&](const SolmaraAddon::LightEditorField& r) { return &r == &row; });
+}
+
+std::vector<FieldEdit> everyFieldEdit() {
+    std::vector<FieldEdit> edits;
+    for (const auto& table : SolmaraAddon::lightEditorFieldTables) {
+        for (const SolmaraAddon::LightEditorField& row : table) {
+            if (rowOf(SolmaraAddon::angleFields, row)) {
+                edits.push_back({&row, SolmaraAddon::spotLightType, false});
+                edits.push_back({&row, SolmaraAddon::areaLightType, true});
+            } else if (rowOf(SolmaraAddon::areaShapeFields, row) ||
+                       rowOf(SolmaraAddon::areaSideFields, row)) {
+                edits.push_back({&row, SolmaraAddon::areaLightType, false});
+            } else {
+                edits.push_back({&row, 0, false});
+            }
+        }
+    }
+    return edits;
+}
+
+std::size_t bytesOf(SolmaraAddon::LightFieldType type) {
+    switch (type) {
+    case SolmaraAddon::LightFieldType::float32:
+    case SolmaraAddon::LightFieldType::int32:
+    case SolmaraAddon::LightFieldType::rgba8:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+class EachWidgetOfTheEditor : public TheLightEditor, public testing::WithParamInterface<FieldEdit> {
+protected:
+    template <typename T>
+    T fieldValue() const {
+        T value{};
+        std::memcpy(&value, reinterpret_cast<const unsigned char*>(light) + GetParam().row->field.offset,
+                    sizeof value);
+        return value;
+    }
+
+    // A value the widget can be given that differs from what the field holds now: the end of the widget's
+    // range that the field is not at, the other state of a checkbox, another item of a combo.
+    sandbox::ScriptedValue anotherValue() const {
+        const SolmaraAddon::LightEditorField& row = *GetParam().row;
+        using SolmaraAddon::LightFieldType;
+        switch (row.widget) {
+        case SolmaraAddon::LightWidget::dragFloat:
+        case SolmaraAddon::LightWidget::inputFloat:
+            return fieldValue<float>() != row.min ? row.min : row.max;
+        case SolmaraAddon::LightWidget::dragInt: {
+            const int now = row.field.type == LightFieldType::int8 ? fieldValue<std::int8_t>()
+                                                                   : fieldValue<std::uint8_t>();
+            return now != static_cast<int>(row.min) ? static_cast<int>(row.min) : static_cast<int>(row.max);
+        }
+        case SolmaraAddon::LightWidget::checkbox:
+            return fieldValue<std::uint8_t>() == 0;
+        case SolmaraAddon::LightWidget::combo: {
+            const int now = row.field.type == LightFieldType::int32 ? fieldValue<std::int32_t>()
+                                                                    : fieldValue<std::uint8_t>();
+            const int last = static_cast<int>(row.items.size()) - 1;
+            return std::string(row.items[now != last ? last : 0]);
+        }
+        case SolmaraAddon::LightWidget::colorPicker:
+            return std::array<float, 3>{0.5f, 0.25f, 0.75f};
+        }
+        return 0;
+    }
+};
 
 TEST_P(EachWidgetOfTheEditor, ReportsItsChangeAndWritesOnlyItsField) {
     const FieldEdit& edit = GetParam();
@@ -330,81 +420,67 @@ TEST_P(EachWidgetOfTheEditor, ReportsItsChangeAndWritesOnlyItsField) {
     std::array<unsigned char, sizeof(entLightComponent)> before{};
     std::memcpy(before.data(), light, sizeof before);
 
-    imgui.setValue(edit.label, edit.value);
-    EXPECT_TRUE(draw()) << edit.label;
+    imgui.setValue(edit.row->label, anotherValue());
+    EXPECT_TRUE(draw());
+    const std::size_t begin = edit.row->field.offset;
+    const std::size_t end = begin + bytesOf(edit.row->field.type);
     std::size_t changedBytes = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        changedBytes += reinterpret_cast<const unsigned char*>(light)[i] != before[i] ? 1 : 0;
+        if (reinterpret_cast<const unsigned char*>(light)[i] != before[i]) {
+            ++changedBytes;
+            EXPECT_TRUE(i >= begin && i < end) << "byte 0x" << std::hex << i;
+        }
     }
-    EXPECT_GE(changedBytes, 1u) << edit.label;
-    EXPECT_LE(changedBytes, 12u) << edit.label; // one field: at most the position's three coordinates
+    EXPECT_GE(changedBytes, 1u);
 }
 
-// Values that differ from the stand-in's constructor in every byte they set.
-INSTANTIATE_TEST_SUITE_P(
-    Widgets, EachWidgetOfTheEditor,
-    testing::Values(
-        FieldEdit{"Auto-hide distance", 123.0f, 0, false}, FieldEdit{"Temperature", 3000.0f, 0, false},
-        FieldEdit{"Intensity", 7.0f, 0, false}, FieldEdit{"Raytracing intensity scale", 3.0f, 0, false},
-        FieldEdit{"Radius", 9.0f, 0, false},
-        FieldEdit{"Override global illumination scale for Path Tracing", false, 0, false},
-        FieldEdit{"Inner angle", 45.0f, 1, false}, FieldEdit{"Outer angle", 60.0f, 1, false},
-        FieldEdit{"Softness", 9.0f, 1, false}, FieldEdit{"Shadow angle", -1.0f, 1, false},
-        FieldEdit{"Shadow radius", 3.0f, 1, false}, FieldEdit{"Inner angle", 45.0f, 2, true},
-        FieldEdit{"Source radius", 1.5f, 2, false}, FieldEdit{"Capsule length", 4.0f, 2, false},
-        FieldEdit{"Area rectangle side A", 3.0f, 2, false},
-        FieldEdit{"Area rectangle side B", 3.0f, 2, false}, FieldEdit{"Two sided", true, 2, false},
-        FieldEdit{"Spotlight capsule", true, 2, false}, FieldEdit{"Fade distance", 99.0f, 0, false},
-        FieldEdit{"Fade range", 99.0f, 0, false}, FieldEdit{"Enable local shadows", true, 0, false},
-        FieldEdit{"Raytracing radius (PCSS emu)", 0.75f, 0, false},
-        FieldEdit{"Use in transparents", false, 0, false}, FieldEdit{"Use in particles", false, 0, false},
-        FieldEdit{"Scene diffuse", false, 0, false}, FieldEdit{"Directional", true, 0, false},
-        FieldEdit{"Clamp attenuation", true, 0, false}, FieldEdit{"Allow distant light", true, 0, false},
-        FieldEdit{"X, Y, Z", std::array<float, 3>{1.0f, 2.0f, 3.0f}, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Widgets, EachWidgetOfTheEditor, testing::ValuesIn(everyFieldEdit()));
 
+TEST_F(TheLightEditor, WritesTheEnteredPositionOnlyIntoThePosition) {
+    std::array<unsigned char, sizeof(entLightComponent)> before{};
+    std::memcpy(before.data(), light, sizeof before);
+    imgui.setValue("X, Y, Z", std::array<float, 3>{1.0f, 2.0f, 3.0f});
+    EXPECT_TRUE(draw());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const bool inPosition = i >= 0xE0 && i < 0xEC;
+        EXPECT_TRUE(inPosition || reinterpret_cast<const unsigned char*>(light)[i] == before[i])
+            << "byte 0x" << std::hex << i;
+    }
+    EXPECT_THAT(light->position, ElementsAre(2, 4, 6));
+}
+
+// The offsets as the game lays them out, against what each widget writes.
 TEST_F(TheLightEditor, WritesEachWidgetToItsOwnOffset) {
     light->lightType = 2;
     light->spotlightCapsule = true;
-    imgui.setValue("Auto-hide distance", 1.0f);
-    imgui.setValue("Temperature", 2.0f);
-    imgui.setValue("Intensity", 3.0f);
-    imgui.setValue("Raytracing intensity scale", 4.0f);
-    imgui.setValue("Radius", 5.0f);
-    imgui.setValue("Inner angle", 6.0f);
-    imgui.setValue("Outer angle", 7.0f);
-    imgui.setValue("Softness", 8.0f);
-    imgui.setValue("Shadow angle", 9.0f);
-    imgui.setValue("Shadow radius", 10.0f);
-    imgui.setValue("Source radius", 11.0f);
-    imgui.setValue("Capsule length", 12.0f);
-    imgui.setValue("Area rectangle side A", 13.0f);
-    imgui.setValue("Area rectangle side B", 14.0f);
-    imgui.setValue("Fade distance", 15.0f);
-    imgui.setValue("Fade range", 16.0f);
-    imgui.setValue("Raytracing radius (PCSS emu)", 17.0f);
+    const std::pair<const char*, std::size_t> floats[] = {{"Auto-hide distance", 0x120},
+                                                          {"Temperature", 0x144},
+                                                          {"Intensity", 0x150},
+                                                          {"Raytracing intensity scale", 0x19C},
+                                                          {"Radius", 0x148},
+                                                          {"Inner angle", 0x1A4},
+                                                          {"Outer angle", 0x1A8},
+                                                          {"Softness", 0x1B4},
+                                                          {"Shadow angle", 0x1AC},
+                                                          {"Shadow radius", 0x1B0},
+                                                          {"Source radius", 0x1C0},
+                                                          {"Capsule length", 0x1C4},
+                                                          {"Area rectangle side A", 0x1C8},
+                                                          {"Area rectangle side B", 0x1CC},
+                                                          {"Fade distance", 0x170},
+                                                          {"Fade range", 0x174},
+                                                          {"Raytracing radius (PCSS emu)", 0x180}};
+    float value = 1.0f;
+    for (const auto& [label, offset] : floats) {
+        imgui.setValue(label, value++);
+    }
     EXPECT_TRUE(draw());
-    const auto floatAt = [&](std::size_t offset) {
-        float value = 0.0f;
-        std::memcpy(&value, reinterpret_cast<const unsigned char*>(light) + offset, sizeof value);
-        return value;
-    };
-    EXPECT_EQ(floatAt(0x120), 1.0f);
-    EXPECT_EQ(floatAt(0x144), 2.0f);
-    EXPECT_EQ(floatAt(0x150), 3.0f);
-    EXPECT_EQ(floatAt(0x19C), 4.0f);
-    EXPECT_EQ(floatAt(0x148), 5.0f);
-    EXPECT_EQ(floatAt(0x1A4), 6.0f);
-    EXPECT_EQ(floatAt(0x1A8), 7.0f);
-    EXPECT_EQ(floatAt(0x1B4), 8.0f);
-    EXPECT_EQ(floatAt(0x1AC), 9.0f);
-    EXPECT_EQ(floatAt(0x1B0), 10.0f);
-    EXPECT_EQ(floatAt(0x1C0), 11.0f);
-    EXPECT_EQ(floatAt(0x1C4), 12.0f);
-    EXPECT_EQ(floatAt(0x1C8), 13.0f);
-    EXPECT_EQ(floatAt(0x1CC), 14.0f);
-    EXPECT_EQ(floatAt(0x170), 15.0f);
-    EXPECT_EQ(floatAt(0x174), 16.0f);
-    EXPECT_EQ(floatAt(0x180), 17.0f);
+    value = 1.0f;
+    for (const auto& [label, offset] : floats) {
+        float stored = 0.0f;
+        std::memcpy(&stored, reinterpret_cast<const unsigned char*>(light) + offset, sizeof stored);
+        EXPECT_EQ(stored, value++) << label;
+    }
 }
 
 TEST_F(TheLightEditor, WritesEachCheckboxIntAndComboToItsOwnOffset) {

@@ -8,6 +8,7 @@
 #include "lights/light_operations.h"
 #include "sandbox/game/light_defaults.h"
 #include "sandbox/host/imgui_transcript_text.h"
+#include "support/new_light.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -86,15 +87,7 @@ TEST_F(TheLightWindow, CreateLightPreparesAComponentWithTheNewLightDefaultsAndOp
     ASSERT_NE(pendingComponent, nullptr);
     EXPECT_EQ(calls[0].component, pendingComponent);
 
-    entLightComponent expected = sandbox::lightConstructorDefaults();
-    expected.raytracingRadius = 0.0f;
-    expected.unk17C = 1;
-    expected.unk198 = 0;
-    expected.overrideGlobalIlluminationScaleForPathTracing = false;
-    const std::size_t afterTable = sizeof(void*);
-    EXPECT_EQ(std::memcmp(bytesOf(pendingComponent) + afterTable, bytesOf(&expected) + afterTable,
-                          sizeof expected - afterTable),
-              0);
+    EXPECT_TRUE(testing_support::isFreshNewLight(*pendingComponent));
     EXPECT_TRUE(imgui.isPopupOpen("New light"));
     EXPECT_TRUE(lightList.empty()); // pending: neither listed nor updated
 }
@@ -174,8 +167,7 @@ TEST_F(TheLightWindow, CancelAddsNothingAndTheNextCreateLightPreparesAFreshCompo
     expectEveryCallAccepted();
     ASSERT_NE(pendingComponent, nullptr);
     EXPECT_NE(pendingComponent, first);
-    EXPECT_EQ(pendingComponent->raytracingRadius, 0.0f);
-    EXPECT_EQ(pendingComponent->unk17C, 1);
+    EXPECT_TRUE(testing_support::isFreshNewLight(*pendingComponent));
     EXPECT_TRUE(game.isLive(first)); // replaced, not destroyed
     EXPECT_TRUE(imgui.isPopupOpen("New light"));
 }

@@ -18,8 +18,8 @@ struct ParseCase {
     std::vector<std::uint8_t> masks;
     std::int32_t length;
     std::int32_t wordCount;
-    std::int32_t customOffset;
-    std::vector<std::string> logLines;
+    std::int32_t customOffset = 0;
+    std::vector<std::string> logLines = {};
 };
 
 class PatternText : public testing::TestWithParam<ParseCase> {};
@@ -59,57 +59,81 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The game engine pattern: four wildcard bytes after the marker, fully given bytes from index 7 on.
         ParseCase{
-            "48 8B 05 | ?? ?? ?? ?? 48 8B B8 A8 00 00 00 48 85 FF 74",
-            {0x48, 0x8B, 0x05, 0, 0, 0, 0, 0x48, 0x8B, 0xB8, 0xA8, 0, 0, 0, 0x48, 0x85, 0xFF, 0x74},
-            {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-            18,
-            3,
-            3,
-            {}},
+            .text = "48 8B 05 | ?? ?? ?? ?? 48 8B B8 A8 00 00 00 48 85 FF 74",
+            .values = {0x48, 0x8B, 0x05, 0, 0, 0, 0, 0x48, 0x8B, 0xB8, 0xA8, 0, 0, 0, 0x48, 0x85, 0xFF, 0x74},
+            .masks = {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                      0xFF, 0xFF},
+            .length = 18,
+            .wordCount = 3,
+            .customOffset = 3},
         // Blanks between bytes are optional; letter case does not matter.
-        ParseCase{"48 8B 05", {0x48, 0x8B, 0x05}, full(3), 3, 1, 0, {}},
-        ParseCase{"488B05", {0x48, 0x8B, 0x05}, full(3), 3, 1, 0, {}},
-        ParseCase{"  ab cD  ", {0xAB, 0xCD}, full(2), 2, 1, 0, {}},
-        // Nibble wildcards in both orders, and a wildcard byte.
-        ParseCase{"4? ?B ??", {0x40, 0x0B, 0x00}, {0xF0, 0x0F, 0x00}, 3, 1, 0, {}},
-        // A blank inside a byte is reported once, and the next nibble still completes the byte.
-        ParseCase{"4 8",
-                  {0x48},
-                  full(1),
-                  1,
-                  1,
-                  0,
-                  {errorLine("Pattern '4 8' contains a single char for a 2-char byte.")}},
-        // An illegal character is reported once and stands for the nibble F, which must match.
         ParseCase{
-            "4G", {0x4F}, full(1), 1, 1, 0, {errorLine("Pattern '4G' contains an illegal character 'G'")}},
+            .text = "48 8B 05", .values = {0x48, 0x8B, 0x05}, .masks = full(3), .length = 3, .wordCount = 1},
+        ParseCase{
+            .text = "488B05", .values = {0x48, 0x8B, 0x05}, .masks = full(3), .length = 3, .wordCount = 1},
+        ParseCase{.text = "  ab cD  ", .values = {0xAB, 0xCD}, .masks = full(2), .length = 2, .wordCount = 1},
+        // Nibble wildcards in both orders, and a wildcard byte.
+        ParseCase{.text = "4? ?B ??",
+                  .values = {0x40, 0x0B, 0x00},
+                  .masks = {0xF0, 0x0F, 0x00},
+                  .length = 3,
+                  .wordCount = 1},
+        // A blank inside a byte is reported once, and the next nibble still completes the byte.
+        ParseCase{.text = "4 8",
+                  .values = {0x48},
+                  .masks = full(1),
+                  .length = 1,
+                  .wordCount = 1,
+                  .logLines = {errorLine("Pattern '4 8' contains a single char for a 2-char byte.")}},
+        // An illegal character is reported once and stands for the nibble F, which must match.
+        ParseCase{.text = "4G",
+                  .values = {0x4F},
+                  .masks = full(1),
+                  .length = 1,
+                  .wordCount = 1,
+                  .logLines = {errorLine("Pattern '4G' contains an illegal character 'G'")}},
         // A tab is no separator: it becomes the high nibble of the next byte, and the last nibble is left
         // over.
-        ParseCase{"48\t8B",
-                  {0x48, 0xF8},
-                  full(2),
-                  2,
-                  1,
-                  0,
-                  {errorLine("Pattern '48\t8B' contains an illegal character '\t'")}},
+        ParseCase{.text = "48\t8B",
+                  .values = {0x48, 0xF8},
+                  .masks = full(2),
+                  .length = 2,
+                  .wordCount = 1,
+                  .logLines = {errorLine("Pattern '48\t8B' contains an illegal character '\t'")}},
         // A lone nibble at the end is dropped without a message.
-        ParseCase{"48 8", {0x48}, full(1), 1, 1, 0, {}},
+        ParseCase{.text = "48 8", .values = {0x48}, .masks = full(1), .length = 1, .wordCount = 1},
         // The marker counts whole bytes before it; with several, the last one counts.
-        ParseCase{"48 | 8B | 05", {0x48, 0x8B, 0x05}, full(3), 3, 1, 2, {}},
-        ParseCase{"|48 8B", {0x48, 0x8B}, full(2), 2, 1, 0, {}},
-        ParseCase{"48 8B 05|", {0x48, 0x8B, 0x05}, full(3), 3, 1, 3, {}},
-        ParseCase{"4|8 8B", {0x48, 0x8B}, full(2), 2, 1, 0, {}},
+        ParseCase{.text = "48 | 8B | 05",
+                  .values = {0x48, 0x8B, 0x05},
+                  .masks = full(3),
+                  .length = 3,
+                  .wordCount = 1,
+                  .customOffset = 2},
+        ParseCase{.text = "|48 8B", .values = {0x48, 0x8B}, .masks = full(2), .length = 2, .wordCount = 1},
+        ParseCase{.text = "48 8B 05|",
+                  .values = {0x48, 0x8B, 0x05},
+                  .masks = full(3),
+                  .length = 3,
+                  .wordCount = 1,
+                  .customOffset = 3},
+        ParseCase{.text = "4|8 8B", .values = {0x48, 0x8B}, .masks = full(2), .length = 2, .wordCount = 1},
         // Word counts: a whole word more than the full words of the length.
-        ParseCase{"", {}, {}, 0, 1, 0, {}},
-        ParseCase{"01 02 03 04 05 06 07", {1, 2, 3, 4, 5, 6, 7}, full(7), 7, 1, 0, {}},
-        ParseCase{"01 02 03 04 05 06 07 08", {1, 2, 3, 4, 5, 6, 7, 8}, full(8), 8, 2, 0, {}},
-        ParseCase{"000102030405060708090A0B0C0D0E0F",
-                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-                  full(16),
-                  16,
-                  3,
-                  0,
-                  {}}));
+        ParseCase{.text = "", .values = {}, .masks = {}, .length = 0, .wordCount = 1},
+        ParseCase{.text = "01 02 03 04 05 06 07",
+                  .values = {1, 2, 3, 4, 5, 6, 7},
+                  .masks = full(7),
+                  .length = 7,
+                  .wordCount = 1},
+        ParseCase{.text = "01 02 03 04 05 06 07 08",
+                  .values = {1, 2, 3, 4, 5, 6, 7, 8},
+                  .masks = full(8),
+                  .length = 8,
+                  .wordCount = 2},
+        ParseCase{.text = "000102030405060708090A0B0C0D0E0F",
+                  .values = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                  .masks = full(16),
+                  .length = 16,
+                  .wordCount = 3}));
 
 TEST(PatternText, EachBlankInsideAByteIsReportedAndEachIllegalCharacterByName) {
     LogCapture log;

@@ -9,6 +9,7 @@
 #include "sandbox/game/stand_in_game.h"
 #include "sandbox/host/scripted_imgui_table.h"
 #include "stand_in_host_dll.h"
+#include "support/new_light.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,7 @@ TEST_F(TheLightWindowInTheGame, TheToggleKeyOpensItAndCreateLightThenCreateMakeA
     EXPECT_TRUE(
         zeroFilled(bytes + sizeof(REDEngine::entLightComponent), bytes + StandInGame::lightInstanceSize))
         << "what the constructor leaves alone stays zero";
-    EXPECT_EQ(light->raytracingRadius, 0.0f);
-    EXPECT_EQ(light->unk17C, 1);
-    EXPECT_EQ(light->unk198, 0);
-    EXPECT_FALSE(light->overrideGlobalIlluminationScaleForPathTracing);
+    EXPECT_TRUE(testing_support::hasNewLightDefaults(*light));
     EXPECT_TRUE(callsOf(GameCallKind::update).empty()) << "a pending light gets no update";
 
     hostFrame(); // the popup "New light", its editor in creation mode
