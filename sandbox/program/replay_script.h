@@ -13,7 +13,7 @@
 //   hold KEY FRAMES                    held for that many frames
 //   click "LABEL" [@N]                 the N-th widget with that label in a frame (default the first)
 //   close "WINDOW"                     the close box of that window
-//   set "LABEL" [@N] VALUE...          a widget's new value: numbers, on/off, or a combo item's name
+//   set "LABEL" [@N] VALUE...          a widget's new value: numbers, on/off, a combo item's name, a text
 //   move forward|back|right|left|up|down METRES [over FRAMES]
 //   turn left|right|up|down DEGREES [over FRAMES]
 //   place "WINDOW" X Y                 moves a window, as dragging its title bar would
