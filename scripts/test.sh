@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test: the native suite, then the Windows build with its tests under Wine; then the native
-# suite under AddressSanitizer with UndefinedBehaviorSanitizer and under ThreadSanitizer, and each fuzz
-# target for a bounded time (SOLMARA_FUZZ_SECONDS, 30 by default).
+# Runs every test: the native suite, then the Windows build with its tests under Wine, then the release zip
+# built and checked (the package workflow); then the native suite under AddressSanitizer with
+# UndefinedBehaviorSanitizer and under ThreadSanitizer, and each fuzz target for a bounded time
+# (SOLMARA_FUZZ_SECONDS, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -10,6 +11,7 @@ bash scripts/install-packages.sh "${build_packages[@]}" "${windows_packages[@]}"
 
 cmake --workflow --preset native
 cmake --workflow --preset windows
+cmake --workflow --preset package
 cmake --workflow --preset asan
 cmake --workflow --preset tsan
 if [ -n "${SOLMARA_FUZZ_SECONDS:-}" ]; then

@@ -5,8 +5,8 @@ execute_process(COMMAND ${OBJDUMP} -p ${ADDON} OUTPUT_VARIABLE headers RESULT_VA
 if(failed)
     message(FATAL_ERROR "cannot read ${ADDON}")
 endif()
-if(NOT headers MATCHES "file format pei-x86-64")
-    message(FATAL_ERROR "${ADDON} is not a 64-bit PE file")
+if(NOT headers MATCHES "file format pei-x86-64" OR NOT headers MATCHES "Magic[\t ]+020b")
+    message(FATAL_ERROR "${ADDON} is not a 64-bit (PE32+) PE file")
 endif()
 # IMAGE_FILE_DLL (0x2000) in the file header's characteristics.
 if(NOT headers MATCHES "Characteristics 0x([0-9a-f]+)")
