@@ -10,14 +10,15 @@
 namespace sandbox::program {
 namespace {
 
+// The help texts are the usage's lines; a new line goes on in the help column.
 constexpr CommandLineOption options[] = {
     {"--script", "FILE", "replays the script headless (docs/sandbox-scripts.md); needs --out"},
     {"--out", "DIR", "where the replay writes its screenshots (PNG) and summary.txt"},
     {"--leave-out-site", "NAME", "a game image without that code site; may be given more than once"},
     {"--camera-tools-delay", "SECONDS|never",
-     "when the camera tools connect (default 0.5, or the script's); never: start the add-on yourself with "
-     "\"Initialize Solmara\" on its page"},
-    {"--help", "", "this text"},
+     "when the camera tools connect (default 0.5, or the script's);\n"
+     "never: start the add-on with \"Initialize Solmara\" on its page"},
+    {"--help", "", "this text (-h too)"},
 };
 
 std::string written(const CommandLineOption& option) {
@@ -104,10 +105,14 @@ std::string usage() {
         "world. A replay writes the script's screenshots and what the add-on did to the game "
         "into DIR.\n"
         "\n";
+    constexpr std::size_t helpColumn = 38;
     for (const CommandLineOption& option : options) {
         std::string line = "  " + written(option);
-        line.resize(std::max<std::size_t>(line.size() + 2, 36), ' ');
-        text += line + option.help + "\n";
+        line.resize(helpColumn, ' ');
+        for (const char c : std::string_view(option.help)) {
+            line += c == '\n' ? "\n" + std::string(helpColumn, ' ') : std::string(1, c);
+        }
+        text += line + "\n";
     }
     text +=
         "\n"
