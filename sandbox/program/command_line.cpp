@@ -22,7 +22,11 @@ constexpr CommandLineOption options[] = {
 };
 
 std::string written(const CommandLineOption& option) {
-    return std::string(option.name) + (option.value[0] != '\0' ? " " + std::string(option.value) : "");
+    std::string text = option.name;
+    if (option.value[0] != '\0') {
+        text.append(" ").append(option.value);
+    }
+    return text;
 }
 
 bool toSeconds(const std::string& text, float& seconds) {
