@@ -3,6 +3,7 @@
 // The program's options.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,17 @@ struct CommandLine {
     std::optional<float> cameraToolsDelay;
 };
 
+struct CommandLineOption {
+    const char* name;  // "--script"
+    const char* value; // "FILE", or empty for a switch
+    const char* help;
+};
+
+// Every option the program knows, in the order the usage lists them.
+std::span<const CommandLineOption> commandLineOptions() noexcept;
+
+// The options, or nothing with what is wrong with them in error.
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
-const char* usage() noexcept;
+std::string usage();
 
 } // namespace sandbox::program

@@ -2,7 +2,9 @@
 
 #include "sandbox/host/real_imgui_table.h"
 #include "sandbox/program/glfw_key_codes.h"
+#include "sandbox/program/hint_bar_placement.h"
 #include "sandbox/program/imgui_opengl.h"
+#include "sandbox/program/overlay_windows.h"
 #include "sandbox/program/sandbox_world.h"
 #include "sandbox/program/scene_lights.h"
 #include "sandbox/program/world_renderer.h"
@@ -12,16 +14,38 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace sandbox::program {
 namespace {
 
 SandboxWorld* keyTarget = nullptr; // the world the window's key presses go to
+bool hintsShown = true;            // F1 hides and shows the key hints
+std::string lastGlfwError;         // GLFW's words for why it failed
 
-void onKey(GLFWwindow*, int key, int, int action, int) {
+void onGlfwError(int, const char* description) {
+    lastGlfwError = description != nullptr ? description : "";
+}
+
+// GLFW's reason, as ": reason", or nothing when it gave none.
+std::string glfwReason() {
+    return lastGlfwError.empty() ? "" : ": " + lastGlfwError;
+}
+
+void onKey(GLFWwindow* window, int key, int, int action, int) {
     if (keyTarget == nullptr || action == GLFW_REPEAT) {
         return;
+    }
+    if (action == GLFW_PRESS && key == GLFW_KEY_F1) {
+        hintsShown = !hintsShown;
+    }
+    // Esc quits, unless it is being typed into a field or captured as the add-on's shortcut.
+    if (action == GLFW_PRESS && key == GLFW_KEY_ESCAPE && !ImGui::GetIO().WantTextInput &&
+        !keyTarget->keyShortcutBeingCaptured()) {
+        glfwSetWindowShouldClose(window, GLFW_TRUE);
     }
     for (const unsigned code : virtualKeysOf(key)) {
         if (action == GLFW_PRESS) {
@@ -83,18 +107,50 @@ private:
     double lastY_ = 0;
 };
 
-void drawKeysHelp() {
+constexpr const char* keyHints[] = {
+    "Home: host window", "F3: light window",     "W A S D Q E: move", "arrows or right mouse: turn",
+    "Shift: faster",     "F1: hide these hints", "Esc: quit"};
+
+// The hints in rows: one row when it fits, else two or three, wherever no window is. Drawn behind the
+// windows, so that even a window that moves over the bar in this frame stays whole.
+void drawKeyHints() {
+    if (!hintsShown) {
+        return;
+    }
+    std::vector<ScreenBox> windows;
+    for (const OverlayWindow& window : overlayWindows()) {
+        windows.push_back(window.box);
+    }
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::GetForegroundDrawList()->AddText(ImVec2(10.0f, display.y - 22.0f), IM_COL32(200, 200, 200, 200),
-                                            "Home: host window   F3: light window   W A S D Q E: move   "
-                                            "arrows or right mouse: turn   Shift: faster");
+    constexpr float padding = 4.0f;
+    constexpr std::size_t hintCount = std::size(keyHints);
+    for (std::size_t rows = 1; rows <= 3; ++rows) {
+        std::string text;
+        const std::size_t perRow = (hintCount + rows - 1) / rows;
+        for (std::size_t i = 0; i < hintCount; ++i) {
+            text += std::string(i == 0 ? "" : i % perRow == 0 ? "\n" : "   ") + keyHints[i];
+        }
+        const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+        const auto box =
+            placeHintBar({display.x, display.y}, {size.x + 2 * padding, size.y + 2 * padding}, windows);
+        if (box) {
+            ImDrawList* list = ImGui::GetBackgroundDrawList();
+            list->AddRectFilled(ImVec2(box->x, box->y), ImVec2(box->x + box->width, box->y + box->height),
+                                IM_COL32(0, 0, 0, 120), 3.0f);
+            list->AddText(ImVec2(box->x + padding, box->y + padding), IM_COL32(210, 210, 210, 230),
+                          text.c_str());
+            return;
+        }
+    }
 }
 
 } // namespace
 
 bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
+    glfwSetErrorCallback(&onGlfwError);
     if (glfwInit() != GLFW_TRUE) {
-        error = "no display for the window (headless, give --script and --out)";
+        error = "no display for the window" + glfwReason() +
+                " (a headless replay needs none: --script FILE --out DIR)";
         return false;
     }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -105,7 +161,7 @@ bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
         glfwCreateWindow(settings.width, settings.height, "Solmara sandbox", nullptr, nullptr);
     if (window == nullptr) {
         glfwTerminate();
-        error = "no OpenGL 3.3 window can be opened";
+        error = "no OpenGL 3.3 window can be opened" + glfwReason();
         return false;
     }
     glfwMakeContextCurrent(window);
@@ -140,7 +196,7 @@ bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
                 ImGui_ImplGlfw_NewFrame();
                 ImGui::NewFrame();
                 world.drawOverlay();
-                drawKeysHelp();
+                drawKeyHints();
                 ImGui::Render();
                 world.present();
 

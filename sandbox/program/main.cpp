@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -33,6 +34,17 @@ int replay(const CommandLine& command) {
     options.outputDirectory = command.outputDirectory;
     options.scriptName = std::filesystem::path(command.scriptPath).filename().string();
     const ReplayOutcome outcome = runReplay(*script, options);
+    if (!outcome.completed) {
+        const std::string where = outcome.stoppedAtLine > 0 ? command.scriptPath + ":" +
+                                                                  std::to_string(outcome.stoppedAtLine) + ": "
+                                                            : "";
+        std::fprintf(stderr, "solmara-sandbox: %s%s\n", where.c_str(), outcome.error.c_str());
+        if (!outcome.summaryPath.empty()) {
+            std::fprintf(stderr, "solmara-sandbox: the replay stopped; what it did until then: %s\n",
+                         outcome.summaryPath.c_str());
+        }
+        return 1;
+    }
     int pictures = 0;
     for (const StepRecord& record : outcome.steps) {
         pictures += record.screenshot.empty() ? 0 : 1;
@@ -40,13 +52,7 @@ int replay(const CommandLine& command) {
     const std::string folder = std::filesystem::absolute(command.outputDirectory).string();
     std::printf("%s: %d steps, %d frames, %d screenshots in %s\n", options.scriptName.c_str(),
                 static_cast<int>(outcome.steps.size()), outcome.frames, pictures, folder.c_str());
-    if (!outcome.summaryPath.empty()) {
-        std::printf("What the add-on did to the game: %s\n", outcome.summaryPath.c_str());
-    }
-    if (!outcome.completed) {
-        std::fprintf(stderr, "solmara-sandbox: the replay stopped: %s\n", outcome.error.c_str());
-        return 1;
-    }
+    std::printf("What the add-on did to the game: %s\n", outcome.summaryPath.c_str());
     return 0;
 }
 
@@ -56,11 +62,11 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<CommandLine> command = parseCommandLine(argc, argv, error);
     if (!command) {
-        std::fprintf(stderr, "solmara-sandbox: %s\n\n%s", error.c_str(), usage());
+        std::fprintf(stderr, "solmara-sandbox: %s\n\n%s", error.c_str(), usage().c_str());
         return 2;
     }
     if (command->help) {
-        std::fputs(usage(), stdout);
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
     if (!command->scriptPath.empty()) {

@@ -8,6 +8,7 @@
 
 namespace sandbox::program {
 
-bool writePng(const std::string& path, const Image& image);
+// False, with the reason, when the picture is empty or the file cannot be written.
+bool writePng(const std::string& path, const Image& image, std::string& reason);
 
 } // namespace sandbox::program

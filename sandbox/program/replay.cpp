@@ -2,8 +2,10 @@
 
 #include "sandbox/game/stand_in_game.h"
 #include "sandbox/host/headless_imgui_session.h"
+#include "sandbox/program/file_output.h"
 #include "sandbox/program/imgui_opengl.h"
 #include "sandbox/program/offscreen_gl_context.h"
+#include "sandbox/program/overlay_windows.h"
 #include "sandbox/program/png_file.h"
 #include "sandbox/program/replay_summary.h"
 #include "sandbox/program/sandbox_world.h"
@@ -26,21 +28,13 @@ constexpr double frameSeconds = 1.0 / 60.0;
 constexpr int framesToReachAWidget = 60; // a click or a value waits this long for its widget to be drawn
 constexpr float degrees = 3.14159265f / 180.0f;
 
-// The windows a user sees at the end of a frame, by name: top-level windows and popups, not tooltips,
-// children, a combo's list or ImGui's implicit window.
+// The windows a user sees at the end of a frame, by name: top-level windows and popups, not tooltips or a
+// combo's list.
 std::vector<std::string> shownWindows() {
     std::vector<std::string> names;
-    const ImGuiContext* context = ImGui::GetCurrentContext();
-    if (context == nullptr) {
-        return names;
-    }
-    for (const ImGuiWindow* window : context->Windows) {
-        const bool shown = window->Active && !window->Hidden;
-        const bool ownWindow =
-            (window->Flags & (ImGuiWindowFlags_ChildWindow | ImGuiWindowFlags_Tooltip)) == 0;
-        const std::string name = window->Name;
-        if (shown && ownWindow && !name.starts_with("##") && name != "Debug##Default") {
-            names.push_back(name);
+    for (const OverlayWindow& window : overlayWindows()) {
+        if (!window.tooltip && !window.name.starts_with("##")) {
+            names.push_back(window.name);
         }
     }
     return names;
@@ -96,7 +90,8 @@ public:
             }
             outcome_.steps.push_back(std::move(record));
             if (!done) {
-                outcome_.error = "line " + std::to_string(step.line) + " (" + describe(step) + "): " + error;
+                outcome_.error = describe(step) + ": " + error;
+                outcome_.stoppedAtLine = step.line;
                 return finish();
             }
         }
@@ -108,8 +103,11 @@ private:
     bool setUp(std::string& error) {
         std::error_code failed;
         const std::filesystem::path out = std::filesystem::absolute(options_.outputDirectory, failed);
-        if (failed || !(std::filesystem::create_directories(out, failed), !failed)) {
-            error = "cannot make the output folder " + options_.outputDirectory;
+        if (!failed) {
+            std::filesystem::create_directories(out, failed);
+        }
+        if (failed) {
+            error = "cannot make the output folder \"" + options_.outputDirectory + "\": " + failed.message();
             return false;
         }
         outputDirectory_ = out;
@@ -119,9 +117,12 @@ private:
         std::filesystem::remove(out / "SolmaraAddon.log", failed);
         std::filesystem::remove_all(out / "SolmaraLights", failed);
         previousDirectory_ = std::filesystem::current_path(failed);
-        if (failed || (std::filesystem::current_path(out, failed), failed)) {
+        if (!failed) {
+            std::filesystem::current_path(out, failed);
+        }
+        if (failed) {
             previousDirectory_.clear();
-            error = "cannot enter the output folder " + out.string();
+            error = "cannot enter the output folder \"" + out.string() + "\": " + failed.message();
             return false;
         }
 
@@ -269,8 +270,8 @@ private:
             return true;
         case StepKind::screenshot:
             frame(true);
-            if (!writePng(screenshotPath(step.text), compositePicture_)) {
-                error = "cannot write " + screenshotPath(step.text);
+            if (std::string reason; !writePng(screenshotPath(step.text), compositePicture_, reason)) {
+                error = "cannot write \"" + screenshotPath(step.text) + "\": " + reason;
                 return false;
             }
             return true;
@@ -327,10 +328,13 @@ private:
     ReplayOutcome finish() {
         if (!outputDirectory_.empty()) {
             outcome_.summaryPath = (outputDirectory_ / "summary.txt").string();
-            if (!writeSummary(outcome_.summaryPath, summaryText(outcome_, options_.scriptName, world_))) {
+            std::string reason;
+            if (!writeFile(outcome_.summaryPath, summaryText(outcome_, options_.scriptName, world_),
+                           reason)) {
                 outcome_.completed = false;
-                outcome_.error +=
-                    (outcome_.error.empty() ? "" : "; ") + std::string("cannot write the summary");
+                outcome_.error += (outcome_.error.empty() ? "" : "; ") + std::string("cannot write \"") +
+                                  outcome_.summaryPath + "\": " + reason;
+                outcome_.summaryPath.clear();
             }
         }
         return std::move(outcome_);

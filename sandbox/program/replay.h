@@ -38,6 +38,7 @@ struct StepPictures {
 struct ReplayOutcome {
     bool completed = false; // every step done and every expectation met
     std::string error;      // why not
+    int stoppedAtLine = 0;  // the script's line of the step that failed; 0 when none did
     std::vector<StepRecord> steps;
     int frames = 0;
     float coordinateFactor = 0;

@@ -1,27 +1,10 @@
 #pragma once
 
-// A replay script: the settings of the run, then the steps a user takes, one a line.
-//
-//   # a comment                        settings, before the first step:
-//   display 1600 900                   the picture's size
-//   camera-pose X Y Z YAW PITCH        where the game camera starts (world units, degrees)
-//   camera-tools-delay SECONDS|never   when the camera tools connect (default 0.5)
-//   leave-out-site NAME                a game image without that code site
-//
-//   wait FRAMES                        steps:
-//   press KEY                          the key goes down for one frame (names as the add-on shows them)
-//   hold KEY FRAMES                    held for that many frames
-//   click "LABEL" [@N]                 the N-th widget with that label in a frame (default the first)
-//   close "WINDOW"                     the close box of that window
-//   set "LABEL" [@N] VALUE...          a widget's new value: numbers, on/off, a combo item's name, a text
-//   move forward|back|right|left|up|down METRES [over FRAMES]
-//   turn left|right|up|down DEGREES [over FRAMES]
-//   place "WINDOW" X Y                 moves a window, as dragging its title bar would
-//   scroll "WINDOW" down|up NOTCHES    turns the mouse wheel over a window
-//   screenshot NAME                    NAME.png in the output folder
-//   expect lights N                    the game holds exactly N live lights, or the replay fails
+// A replay script: the settings of the run, then the steps a user takes, one a line. docs/sandbox-scripts.md
+// describes every command; scriptCommands() below is the list it is checked against.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,8 +53,20 @@ struct ReplayScript {
     std::vector<ScriptStep> steps;
 };
 
-// The script, or nothing with the line and reason in error.
-std::optional<ReplayScript> parseScript(const std::string& text, std::string& error);
+// A command of the script language, as the documentation writes it.
+struct ScriptCommand {
+    const char* name;
+    const char* form; // e.g. "hold KEY FRAMES"
+    bool setting;     // settings come before the first step
+};
+
+// Every command the parser knows, settings first.
+std::span<const ScriptCommand> scriptCommands() noexcept;
+
+// The script, or nothing with "NAME:LINE: fault" in error. NAME is how messages call the script (its path);
+// a script without a single step is refused.
+std::optional<ReplayScript> parseScript(const std::string& text, const std::string& name, std::string& error);
+// The script file at path, or nothing with the fault (the system's reason when it cannot be read).
 std::optional<ReplayScript> loadScript(const std::string& path, std::string& error);
 
 // A step as the script wrote it, for reports.

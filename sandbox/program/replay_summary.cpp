@@ -3,7 +3,6 @@
 #include "sandbox/program/sandbox_world.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -40,7 +39,13 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
     } else {
         out << "The camera tools did not connect\n";
     }
-    out << (outcome.completed ? "Every step was done.\n" : "The replay stopped: " + outcome.error + "\n");
+    if (outcome.completed) {
+        out << "Every step was done.\n";
+    } else if (outcome.stoppedAtLine > 0) {
+        out << "The replay stopped at line " << outcome.stoppedAtLine << ": " << outcome.error << "\n";
+    } else {
+        out << "The replay stopped: " << outcome.error << "\n";
+    }
 
     std::map<GameCallKind, int> totals;
     out << "\nStep by step (lights alive after the step, the add-on's calls into the game during it):\n";
@@ -90,12 +95,6 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
         out << "    " << name << ": " << (found != totals.end() ? found->second : 0) << "\n";
     }
     return out.str();
-}
-
-bool writeSummary(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    return static_cast<bool>(file);
 }
 
 } // namespace sandbox::program

@@ -13,6 +13,5 @@ class SandboxWorld;
 
 std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName,
                         const SandboxWorld& world);
-bool writeSummary(const std::string& path, const std::string& text);
 
 } // namespace sandbox::program

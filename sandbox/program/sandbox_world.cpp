@@ -1,14 +1,15 @@
 #include "sandbox/program/sandbox_world.h"
 
 #include "addon/module_entry.h"
+#include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
 #include "platform/native/process_model.h"
 #include "sandbox/addon_module_native.h"
 #include "sandbox/game/install_stand_in_game.h"
 #include "sandbox/game/stand_in_game.h"
 #include "sandbox/host/install_stand_in_host.h"
 #include "sandbox/host/stand_in_host.h"
+#include "sandbox/program/code_sites.h"
 
 #include <imgui.h>
 
@@ -59,11 +60,8 @@ bool SandboxWorld::start(const WorldOptions& options, const host::ImGuiFunctionT
     StandInGame& game = StandInGame::instance();
     game.reset();
     for (const std::string& site : options.leftOutSites) {
-        const bool known =
-            std::any_of(std::begin(SolmaraAddon::startupBlocks), std::end(SolmaraAddon::startupBlocks),
-                        [&](const auto& block) { return site == block.name; });
-        if (!known) {
-            error = "the game has no code site " + site;
+        if (!isCodeSite(site)) {
+            error = "the game has no code site \"" + site + "\"; sites are " + codeSiteNames();
             return false;
         }
         game.leaveOutSite(site);
@@ -145,11 +143,17 @@ void SandboxWorld::drawOverlay() {
     ImGui::SetNextWindowSize(ImVec2(540.0f, 520.0f), ImGuiCond_FirstUseEver);
     if (ImGui::Begin(hostWindowName, &hostWindowOpen_)) {
         ImGui::TextUnformatted(addonName_.c_str());
+        ImGui::PushTextWrapPos(0.0f); // the description is a sentence or two: wrapped, as the host shows it
         ImGui::TextDisabled("%s", addonDescription_.c_str());
+        ImGui::PopTextWrapPos();
         ImGui::Separator();
         host.drawSettingsPage();
     }
     ImGui::End();
+}
+
+bool SandboxWorld::keyShortcutBeingCaptured() const {
+    return started_ && SolmaraAddon::solmaraManager.capturing;
 }
 
 void SandboxWorld::present() {

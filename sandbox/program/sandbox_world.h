@@ -60,6 +60,8 @@ public:
 
     bool hostWindowOpen() const noexcept { return hostWindowOpen_; }
     void setHostWindowOpen(bool open) noexcept { hostWindowOpen_ = open; }
+    // The add-on's page waits for a key to become its shortcut: every key is the add-on's now.
+    bool keyShortcutBeingCaptured() const;
     bool cameraToolsConnected() const noexcept { return cameraTools_.block() != nullptr; }
     std::optional<double> cameraToolsConnectedAt() const noexcept { return connectedAt_; }
 

@@ -1,0 +1,122 @@
+// What solmara-sandbox itself says and returns when its input is wrong or its replay fails: run as a user
+// runs it, with its output and exit code read back.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ProgramMessages : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::path(testing::TempDir()) / "solmara-program-messages" /
+                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+
+    std::string script(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        return (folder_ / name).string();
+    }
+
+    std::string out() const { return (folder_ / "out").string(); }
+
+    ProgramRun run(const std::string& arguments, const std::string& environment = "") const {
+        const std::string command = environment + " " SOLMARA_SANDBOX_PROGRAM " " + arguments + " >" +
+                                    (folder_ / "stdout").string() + " 2>" + (folder_ / "stderr").string();
+        const int status = std::system(command.c_str());
+        ProgramRun result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = contents(folder_ / "stdout");
+        result.err = contents(folder_ / "stderr");
+        return result;
+    }
+
+    std::filesystem::path folder_;
+};
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST_F(ProgramMessages, AnOptionWithoutItsValueIsBadInput) {
+    const ProgramRun result = run("--script");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(firstLine(result.err), "solmara-sandbox: the option --script needs a value: --script FILE");
+    EXPECT_NE(result.err.find("usage: solmara-sandbox"), std::string::npos);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(ProgramMessages, AScriptThatCannotBeReplayedIsBadInputAndNothingRuns) {
+    const std::string empty = script("empty.script", "# nothing yet\n");
+    const std::string bad = script("bad.script", "wait 1\nwait five\n");
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {folder_.string(), "cannot read the script \"" + folder_.string() + "\": Is a directory"},
+        {empty, empty + ": the script has no steps"},
+        {bad, bad + ":2: wait needs a whole number of frames, got \"five\""},
+    };
+    for (const auto& each : cases) {
+        const ProgramRun result = run("--script " + each.script + " --out " + out());
+        EXPECT_EQ(result.exitCode, 2) << each.script;
+        EXPECT_EQ(result.err, "solmara-sandbox: " + each.error + "\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(std::filesystem::exists(out()));
+    }
+}
+
+TEST_F(ProgramMessages, AnOutputFolderThatCannotBeMadeFailsTheReplayWithTheSystemsReason) {
+    const ProgramRun result = run("--script " + script("ok.script", "wait 1\n") + " --out /proc/nope/out");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(
+        result.err,
+        "solmara-sandbox: cannot make the output folder \"/proc/nope/out\": No such file or directory\n");
+    EXPECT_EQ(result.out, "") << "no success line after a failure";
+}
+
+TEST_F(ProgramMessages, AFailedStepNamesItsLineAndWhereTheSummaryIs) {
+    const std::string nope = script("nope.script", "wait 1\nclick \"Nope\"\n");
+    const ProgramRun result = run("--script " + nope + " --out " + out());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "solmara-sandbox: " + nope + ":2: click \"Nope\": no widget \"Nope\" to click\n" +
+                              "solmara-sandbox: the replay stopped; what it did until then: " + out() +
+                              "/summary.txt\n");
+    EXPECT_EQ(result.out.find(" screenshots in "), std::string::npos) << result.out;
+    EXPECT_NE(contents(folder_ / "out" / "summary.txt")
+                  .find("The replay stopped at line 2: click \"Nope\": no widget \"Nope\" to click\n"),
+              std::string::npos);
+}
+
+TEST_F(ProgramMessages, TheWindowWithoutADisplaySaysWhyAndHowToReplayInstead) {
+    const ProgramRun result = run("", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        std::regex_match(result.err, std::regex("solmara-sandbox: no display for the window: .+ \\(a "
+                                                "headless replay needs none: --script FILE --out DIR\\)\n")))
+        << result.err;
+}
+
+} // namespace
