@@ -58,6 +58,16 @@ protected:
         }
     }
 
+    // A saved set "Studio" on the open header, its "Delete" clicked: the popup asks from the next frame.
+    void askToDeleteStudio() {
+        addLights(1);
+        ASSERT_THAT(saveLightSet("Studio"), ElementsAre("Solmara Addon: Saved 1 light as Studio."));
+        imgui.click(header);
+        drawPage();
+        imgui.click("Delete");
+        drawPage();
+    }
+
     static std::vector<std::string> notificationTexts() {
         std::vector<std::string> texts;
         for (const Notification& notification : pendingNotifications()) {
@@ -180,12 +190,7 @@ TEST_F(LightSetsOnThePage, LoadAddsTheSetsLightsAndSaysSo) {
 }
 
 TEST_F(LightSetsOnThePage, DeleteAsksFirstAndNoKeepsTheSet) {
-    addLights(1);
-    ASSERT_THAT(saveLightSet("Studio"), ElementsAre("Solmara Addon: Saved 1 light as Studio."));
-    imgui.click(header);
-    drawPage();
-    imgui.click("Delete");
-    drawPage();
+    askToDeleteStudio();
     EXPECT_TRUE(imgui.isPopupOpen("Delete light set"));
     const auto asking = drawHeader();
     const std::vector<std::string> popup = {
@@ -211,12 +216,7 @@ TEST_F(LightSetsOnThePage, DeleteAsksFirstAndNoKeepsTheSet) {
 }
 
 TEST_F(LightSetsOnThePage, YesDeletesTheSetSaysSoAndTakesItOffTheList) {
-    addLights(1);
-    ASSERT_THAT(saveLightSet("Studio"), ElementsAre("Solmara Addon: Saved 1 light as Studio."));
-    imgui.click(header);
-    drawPage();
-    imgui.click("Delete");
-    drawPage();
+    askToDeleteStudio();
     imgui.click("Yes");
     drawPage();
     EXPECT_FALSE(std::filesystem::exists(lightSetPath("Studio")));

@@ -65,6 +65,19 @@ protected:
         return nullptr;
     }
 
+    // The largest difference of a channel between two pictures of one size; 256 when their sizes differ.
+    static int largestDifference(const Image& a, const Image& b) {
+        if (a.rgba.size() != b.rgba.size()) {
+            ADD_FAILURE() << "the pictures differ in size";
+            return 256;
+        }
+        int largest = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            largest = std::max(largest, std::abs(int{a.rgba[i]} - int{b.rgba[i]}));
+        }
+        return largest;
+    }
+
     static int callsOf(const StepRecord& record, sandbox::GameCallKind kind) {
         return static_cast<int>(
             std::count_if(record.calls.begin(), record.calls.end(),
@@ -151,14 +164,9 @@ TEST_F(DefaultReplay, SwitchingTheRedLightOffRestoresThePictureAndOnBringsItsInt
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(off->fields.intensity, 0.0f);
 
-    const Image& before = replay.world("04-light-window");
-    const Image& switchedOff = replay.world("07-red-point-light-switched-off");
-    ASSERT_EQ(before.rgba.size(), switchedOff.rgba.size());
-    int largest = 0;
-    for (std::size_t i = 0; i < before.rgba.size(); ++i) {
-        largest = std::max(largest, std::abs(int{before.rgba[i]} - int{switchedOff.rgba[i]}));
-    }
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(
+        largestDifference(replay.world("04-light-window"), replay.world("07-red-point-light-switched-off")),
+        1);
 
     const LightState* on = light(replay.after("07-red-point-light-switched-off"), 1);
     ASSERT_NE(on, nullptr);
@@ -321,14 +329,9 @@ TEST_F(DefaultReplay, ALightSetSavedClearedAndLoadedBringsTheLightsBackWhereThey
     }
     EXPECT_EQ(loaded.lights[1].fields.intensity, 0.0f) << "the spot was saved switched off";
 
-    const Image& saved = replay.world("20-lights-to-save");
-    const Image& back = replay.world("25-lights-back-where-they-were");
-    ASSERT_EQ(saved.rgba.size(), back.rgba.size());
-    int largest = 0;
-    for (std::size_t i = 0; i < saved.rgba.size(); ++i) {
-        largest = std::max(largest, std::abs(int{saved.rgba[i]} - int{back.rgba[i]}));
-    }
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(
+        largestDifference(replay.world("20-lights-to-save"), replay.world("25-lights-back-where-they-were")),
+        1);
 }
 
 TEST_F(DefaultReplay, DeletingALightSetAsksFirstAndTakesItOffThePage) {
