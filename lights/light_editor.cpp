@@ -19,7 +19,7 @@ constexpr const char* softnessModes[] = {"Extra Soft", "Soft", "Default", "Sharp
 constexpr int spotLight = 1;
 constexpr int areaLight = 2;
 constexpr std::uint8_t contactShadowsOn = 3;
-constexpr ImGuiHoveredFlags shortHoverDelay = 0x8000;
+constexpr gui::ImGuiHoveredFlags shortHoverDelay = gui::hoveredFlags::delayShort;
 
 template <std::size_t Count>
 constexpr int itemCount(const char* const (&)[Count]) {

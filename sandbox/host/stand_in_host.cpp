@@ -12,7 +12,7 @@ StandInHost& StandInHost::instance() {
 void StandInHost::reset() {
     std::lock_guard guard(mutex_);
     refusesRegistration = false;
-    imguiTable = nullptr;
+    imguiTable = &trapImGuiTable();
     imguiTableVersion = 19000;
     calls_.clear();
     addon_ = nullptr;

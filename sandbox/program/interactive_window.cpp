@@ -141,7 +141,7 @@ bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
                 ImGui::NewFrame();
                 world.drawOverlay();
                 drawKeysHelp();
-                ImGui::Render();
+                renderRealImGuiFrame();
                 world.present();
 
                 Lens lens;

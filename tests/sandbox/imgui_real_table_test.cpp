@@ -36,15 +36,14 @@ void drawEveryOtherFunction() {
     static int shape = 0;
     static bool visible = true;
     static int tag = 0;
-    const auto getter = [](void*, int index, const char** text) {
+    const auto getter = [](void*, int index) -> const char* { // 1.90's form, which 1.86 does not have
         static const char* const names[] = {"Extra Soft", "Soft"};
-        *text = names[index];
-        return true;
+        return names[index];
     };
 
     gui::GetIO().MouseDrawCursor = true;
     gui::SetNextWindowBgAlpha(0.9f);
-    gui::SetNextWindowPos(ImVec2(600, 10));
+    gui::SetNextWindowPos(gui::ImVec2(600, 10));
     gui::Begin("Every function", nullptr, 325);
     const char row[] = "row 1";
     gui::PushID(row, row + 3);
@@ -54,24 +53,25 @@ void drawEveryOtherFunction() {
     gui::NewLine();
     gui::Separator();
     gui::Text("%s", "Position");
+    gui::TextUnformatted("verbatim 100%");
     gui::DragFloat3("X, Y, Z", position, 0.01f);
-    if (gui::IsItemHovered(0x8000)) { // the short hover delay of later versions, unknown to 1.86
+    if (gui::IsItemHovered(gui::hoveredFlags::delayShort)) { // which the table drops for 1.86
         gui::SetTooltip("Drag to change the values");
     }
     gui::DragInt("Scale", &scale, 1.0f, 0, 255);
     gui::SliderFloat("Pitch", &pitch, 0.0f, 6.2831855f);
     gui::InputFloat("Side", &side);
-    gui::InputFloat3("Coordinates", position, "%.1f", ImGuiInputTextFlags_ReadOnly);
-    gui::InputFloat4("Quaternion", quaternion, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat3("Coordinates", position, "%.1f", gui::inputTextFlags::readOnly);
+    gui::InputFloat4("Quaternion", quaternion, "%.3f", gui::inputTextFlags::readOnly);
     gui::ColorEdit3("Color of Light ##", colour, 0xA0);
     gui::ColorPicker3("Color", colour);
     gui::Combo("Shape", &shape, "Sphere\0Capsule\0");
-    gui::functionTable().Combo_Getter("Softness mode", &shape, getter, nullptr, 2, -1);
+    gui::Combo("Softness mode", &shape, getter, nullptr, 2);
     gui::CollapsingHeader("Camera tools info");
     gui::CollapsingHeader("Closable", &visible);
     gui::PopID();
     gui::PopID();
-    gui::OpenPopup(gui::GetTime() > 1.0 ? ImGuiID{1234} : ImGuiID{5678});
+    gui::OpenPopup(gui::GetTime() > 1.0 ? gui::ImGuiID{1234} : gui::ImGuiID{5678});
     gui::SetItemDefaultFocus();
     gui::End();
 }

@@ -226,7 +226,7 @@ TEST_F(ScriptedImGuiTable, LeavesReadOnlyInputsAsTheyAreAndListsTheUnusedAnswer)
     imgui.setValue("Yaw (radians)", 2.0f);
     imgui.click("Creat light"); // misspelt
     imgui.frame([&] {
-        changed = gui::InputFloat("Yaw (radians)", &yaw, 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+        changed = gui::InputFloat("Yaw (radians)", &yaw, 0.0f, 0.0f, "%.3f", gui::inputTextFlags::readOnly);
         gui::Button("Create light");
     });
     EXPECT_FALSE(changed);
