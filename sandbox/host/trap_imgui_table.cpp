@@ -28,6 +28,10 @@ constexpr void fillGap(host::UnusedImGuiEntry* entries, std::index_sequence<Offs
     ((entries[Offsets] = &gapTrap<First + Offsets>), ...);
 }
 
+// mingw-w64's va_list carries an attribute that a template argument drops; the entries taking one are
+// pointers all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-attributes"
 constexpr Table makeTrapTable() {
     Table table{};
 #define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments)                           \
@@ -37,6 +41,7 @@ constexpr Table makeTrapTable() {
 #include "host/imgui_table_entries.h"
     return table;
 }
+#pragma GCC diagnostic pop
 
 constexpr Table trapTable = makeTrapTable();
 

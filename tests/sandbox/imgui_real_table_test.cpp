@@ -4,6 +4,7 @@
 #include "sandbox/host/headless_imgui_session.h"
 #include "sandbox/imgui_child_check.h"
 #include "sandbox/imgui_sample_window.h"
+#include "sandbox/imgui_table_slots.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,10 +20,8 @@ namespace {
 
 using imgui_tests::childCheck;
 
-TEST(RealImGuiTable, SetsEveryFunctionOfTheTable) {
-    std::array<std::uintptr_t, sizeof(host::ImGuiFunctionTable) / sizeof(void*)> members{};
-    std::memcpy(members.data(), &sandbox::realImGuiTable(), sizeof(host::ImGuiFunctionTable));
-    EXPECT_THAT(members, testing::Not(testing::Contains(std::uintptr_t{0})));
+TEST(RealImGuiTable, ServesTheEntriesTheAddOnUsesAndTrapsEveryOther) {
+    EXPECT_EQ(imgui_tests::slotsServed(sandbox::realImGuiTable()), imgui_tests::slotsTheAddonUses());
 }
 
 // The functions of the table that the sample window does not use, each called once in a balanced frame.
@@ -96,7 +95,8 @@ TEST_F(RealImGuiTableDeathTest, DrivesDearImGuiThroughGuiForManyFramesWithoutAnA
                     session.frame([&] { time = gui::GetTime(); });
                     return childCheck(std::abs(time - 121.0 / 60.0) < 1e-3,
                                       "ImGui's time is the frames' time") &&
-                           childCheck(gui::GetIO().MouseDrawCursor, "GetIO is ImGui's own IO") &&
+                           childCheck(ImGui::GetIO().MouseDrawCursor,
+                                      "the table's MouseDrawCursor reached Dear ImGui's own IO") &&
                            childCheck(window.open && window.created == 0, "no input, nothing clicked");
                 }),
                 testing::ExitedWithCode(0), "");
