@@ -9,12 +9,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,44 @@ TEST_F(RealImGuiTableDeathTest, DrivesDearImGuiThroughGuiForManyFramesWithoutAnA
                            childCheck(window.open && window.created == 0, "no input, nothing clicked");
                 }),
                 testing::ExitedWithCode(0), "");
+}
+
+// Where 1.86 differs from 1.90: the hover flags are 1.90's numbers and the combo's getter 1.90's form.
+TEST_F(RealImGuiTableDeathTest, TakesTheHoverFlagsAndComboGetterOfTheHostsVersion) {
+    EXPECT_EXIT(
+        sandbox::exitAfter([] {
+            sandbox::HeadlessImGuiSession session;
+            gui::setFunctionTable(&session.table()); // located, so that the mouse can go onto the button
+            constexpr gui::ImGuiHoveredFlags allowWhenDisabled = 1 << 10; // 1.86 has it at 1 << 9
+            static int marker = 0;
+            static std::vector<int> asked;
+            const auto getter = [](void* data, int index) -> const char* {
+                asked.push_back(data == &marker ? index : -1);
+                return index == 0 ? "Soft" : "Sharp";
+            };
+            bool hoveredWhileDisabled = false;
+            bool hoveredPlainly = true;
+            int current = 1;
+            session.click("Off"); // the mouse goes onto the button and, as it is disabled, stays there
+            for (int frame = 0; frame < 5; ++frame) {
+                session.frame([&] {
+                    gui::Begin("Lamps");
+                    ImGui::BeginDisabled();
+                    gui::Button("Off");
+                    hoveredWhileDisabled = gui::IsItemHovered(allowWhenDisabled);
+                    hoveredPlainly = gui::IsItemHovered();
+                    ImGui::EndDisabled();
+                    gui::Combo("Softness mode", &current, getter, &marker, 2);
+                    gui::End();
+                });
+            }
+            return childCheck(hoveredWhileDisabled && !hoveredPlainly,
+                              "AllowWhenDisabled of 1.90 lets a disabled item report the hover") &&
+                   childCheck(!asked.empty() && std::all_of(asked.begin(), asked.end(),
+                                                            [](int index) { return index == 1; }),
+                              "the getter is asked for the shown item with its user data");
+        }),
+        testing::ExitedWithCode(0), "");
 }
 
 // Frames Dear ImGui's own checks reject: the child aborts with its assertion message.
