@@ -5,12 +5,7 @@
 // naming the slot; the host's ImGuiIO object, filled with a pattern, must come back unchanged but for
 // MouseDrawCursor at byte 88.
 
-#include "eventually.h"
-#include "program_directory.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/scripted_imgui_table.h"
-#include "stand_in_host_dll.h"
+#include "addon_overlay_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +13,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-using sandbox::StandInGame;
-using windows_testing::besideThisProgram;
 using windows_testing::eventually;
 
 constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
@@ -40,55 +32,21 @@ std::vector<unsigned char> ioPattern(std::size_t size) {
     return bytes;
 }
 
-class TheAddonThroughTheHostsTable : public testing::Test {
+class TheAddonThroughTheHostsTable : public windows_testing::AddonOverlayTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(hostDll.loaded());
-        hostDll.reset();
-        hostDll.setImGuiTable(&table.table());
-        game.reset();
-        std::remove("SolmaraAddon.ini");
+        AddonOverlayTest::SetUp();
         std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
     }
     void TearDown() override {
-        game.holdTypeRegistryGetter(false);
-        if (addon != nullptr) {
-            FreeLibrary(addon);
-        }
-        std::remove("SolmaraAddon.ini");
-        game.reset();
-    }
-
-    void load() {
-        addon = LoadLibraryA(besideThisProgram("SolmaraAddon.addon").c_str());
-        ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
-    }
-
-    // One frame of the host: the present event, then the overlay with the add-on's page.
-    const std::vector<std::string>& hostFrame() {
-        table.frame([this] {
-            hostDll.presentFrame();
-            hostDll.drawOverlay();
-        });
-        return table.transcript();
-    }
-
-    bool drew(const std::string& line) const {
-        const std::vector<std::string>& lines = table.transcript();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        game.holdTypeRegistryGetter(false); // before the add-on's start-up thread is waited for
+        AddonOverlayTest::TearDown();
     }
 
     bool drewStartingWith(const std::string& start) const {
         const std::vector<std::string>& lines = table.transcript();
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.starts_with(start); });
-    }
-
-    bool drewAfterFrames(const std::string& line) {
-        return eventually([&] {
-            hostFrame();
-            return drew(line);
-        });
     }
 
     // The IO object's bytes that differ from the pattern, by offset.
@@ -103,26 +61,21 @@ protected:
         return changed;
     }
 
-    windows_testing::StandInHostDll hostDll;
-    sandbox::ScriptedImGuiTable table;
     const std::vector<unsigned char> pattern = ioPattern(table.ioBytes().size());
-    StandInGame& game = StandInGame::instance();
-    sandbox::StandInCameraTools cameraTools;
-    HMODULE addon = nullptr;
 };
 
 TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDrawCursorOfItsIo) {
     load();
-    ASSERT_TRUE(drew("Button \"Initialize Solmara\"") ||
-                (hostFrame(), drew("Button \"Initialize Solmara\"")));
+    hostFrame();
+    ASSERT_TRUE(drew("Button \"Initialize Solmara\""));
 
     // Start-up held in its middle: the page says so.
     game.holdTypeRegistryGetter(true);
     table.click("Initialize Solmara");
     hostFrame();
     ASSERT_TRUE(eventually([&] {
-        table.frame(
-            [this] { hostDll.drawOverlay(); }); // no present: its update would wait for the getter too
+        // No present event: its per-frame update would wait for the getter too.
+        table.frame([this] { hostDll.drawOverlay(); });
         return drew("Text \"Initializing Solmara...\"");
     }));
     game.holdTypeRegistryGetter(false);
