@@ -1,9 +1,11 @@
 #include "sandbox/host/real_imgui_table.h"
 
+#include "diagnostics/printf_format.h"
 #include "sandbox/host/trap_imgui_table.h"
 
 #include <imgui.h>
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +192,19 @@ template <>
 struct Adapted<&Table::CollapsingHeader2> {
     static bool entry(const char* label, bool* p_visible, v190::ImGuiTreeNodeFlags flags) {
         return ImGui::CollapsingHeader(label, p_visible, treeNodeFlags(flags));
+    }
+};
+
+// The format and its arguments go on as they came, checked as a format where they came from.
+template <>
+struct Adapted<&Table::TextV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) { ImGui::TextV(fmt, args); }
+};
+
+template <>
+struct Adapted<&Table::SetTooltipV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) {
+        ImGui::SetTooltipV(fmt, args);
     }
 };
 
