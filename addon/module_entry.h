@@ -5,8 +5,11 @@
 
 #include "platform/process.h"
 
-namespace host {
+namespace host::imgui {
 struct ImGuiFunctionTable;
+}
+namespace host {
+using imgui::ImGuiFunctionTable;
 }
 
 namespace SolmaraAddon {

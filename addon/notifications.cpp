@@ -12,10 +12,9 @@ std::vector<Notification> notifications;
 platform::SlimLock notificationLock;
 
 constexpr float displaySeconds = 2.0f;
-// NoTitleBar | NoMove | AlwaysAutoResize | NoSavedSettings
-constexpr ImGuiWindowFlags notificationWindowFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
-                                                     ImGuiWindowFlags_AlwaysAutoResize |
-                                                     ImGuiWindowFlags_NoSavedSettings;
+constexpr gui::ImGuiWindowFlags notificationWindowFlags =
+    gui::windowFlags::noTitleBar | gui::windowFlags::noMove | gui::windowFlags::alwaysAutoResize |
+    gui::windowFlags::noSavedSettings;
 static_assert(notificationWindowFlags == 325);
 
 bool isStamped(const Notification& notification) {
@@ -49,7 +48,7 @@ void drawNotifications() {
         return;
     }
     gui::SetNextWindowBgAlpha(0.9f);
-    gui::SetNextWindowPos(ImVec2(10, 10), 0, ImVec2(0, 0));
+    gui::SetNextWindowPos(gui::ImVec2(10, 10), 0, gui::ImVec2(0, 0));
     if (gui::Begin("TavoConnector_Notifications", nullptr, notificationWindowFlags)) {
         for (const Notification& notification : notifications) {
             gui::Text("%s", notification.text.c_str()); // verbatim, never as a format

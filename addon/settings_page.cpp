@@ -18,11 +18,13 @@
 namespace SolmaraAddon {
 namespace {
 
+constexpr gui::ImGuiInputTextFlags readOnly = gui::inputTextFlags::readOnly;
+
 // A read-only text field: ImGui wants a writable buffer, so the text is copied into one.
 void readOnlyText(const char* label, const std::string& text) {
     std::array<char, 128> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%s", text.c_str());
-    gui::InputText(label, buffer.data(), buffer.size(), ImGuiInputTextFlags_ReadOnly);
+    gui::InputText(label, buffer.data(), buffer.size(), readOnly);
 }
 
 template <std::size_t Count>
@@ -77,21 +79,21 @@ void drawCameraSection() {
     readOnlyText("FoV (degrees)", fieldOfViewText.data());
 
     auto position = readFloats<3>(block, layout::position);
-    gui::InputFloat3("Camera coordinates", position.data(), "%.1f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat3("Camera coordinates", position.data(), "%.1f", readOnly);
     auto quaternion = readFloats<4>(block, layout::quaternion);
-    gui::InputFloat4("Camera look quaternion", quaternion.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat4("Camera look quaternion", quaternion.data(), "%.3f", readOnly);
     auto right = readFloats<3>(block, layout::right);
-    gui::InputFloat3("Rotation matrix Right", right.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat3("Rotation matrix Right", right.data(), "%.3f", readOnly);
     auto up = readFloats<3>(block, layout::up);
-    gui::InputFloat3("Rotation matrix Up", up.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat3("Rotation matrix Up", up.data(), "%.3f", readOnly);
     auto forward = readFloats<3>(block, layout::forward);
-    gui::InputFloat3("Rotation matrix Forward", forward.data(), "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat3("Rotation matrix Forward", forward.data(), "%.3f", readOnly);
     auto pitch = readFloats<1>(block, layout::pitch);
-    gui::InputFloat("Pitch (radians)", pitch.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat("Pitch (radians)", pitch.data(), 0.0f, 0.0f, "%.3f", readOnly);
     auto yaw = readFloats<1>(block, layout::yaw);
-    gui::InputFloat("Yaw (radians)", yaw.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat("Yaw (radians)", yaw.data(), 0.0f, 0.0f, "%.3f", readOnly);
     auto roll = readFloats<1>(block, layout::roll);
-    gui::InputFloat("Roll (radians)", roll.data(), 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+    gui::InputFloat("Roll (radians)", roll.data(), 0.0f, 0.0f, "%.3f", readOnly);
 }
 
 } // namespace

@@ -12,12 +12,14 @@ struct EffectRuntime {
 };
 static_assert(offsetof(EffectRuntime, vtable) == 0x00);
 
-// Slots of the runtime's table that the add-on calls.
+// Slots of the runtime's table that the add-on calls. The runtime derives from the host's device object:
+// three slots of the host's object base, one of the device object, then the runtime's own.
 namespace runtimeSlot {
 inline constexpr std::size_t isKeyDown = 12;    // bool(runtime, uint32_t keyCode): held down now
 inline constexpr std::size_t isKeyPressed = 13; // bool(runtime, uint32_t keyCode): went down this frame
-inline constexpr std::size_t afterLightWindow =
-    65; // void(runtime): once per overlay frame, after the light window
+// void(runtime): once per overlay frame, after the light window. The host keeps the game's keyboard and
+// mouse input for its overlay during the next frame.
+inline constexpr std::size_t afterLightWindow = 65;
 } // namespace runtimeSlot
 
 using KeyQuery = bool(EffectRuntime* runtime, std::uint32_t keyCode);

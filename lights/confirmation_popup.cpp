@@ -5,7 +5,7 @@
 namespace SolmaraAddon {
 namespace {
 
-constexpr ImGuiWindowFlags sizedToContent = 64;
+constexpr gui::ImGuiWindowFlags sizedToContent = gui::windowFlags::alwaysAutoResize;
 
 } // namespace
 
@@ -15,13 +15,13 @@ bool drawConfirmationPopup(const char* name, const char* question) {
     }
     gui::Text("%s", question);
     gui::Separator();
-    const bool yes = gui::Button("Yes", ImVec2(120, 0));
+    const bool yes = gui::Button("Yes", gui::ImVec2(120, 0));
     if (yes) {
         gui::CloseCurrentPopup();
     }
     gui::SetItemDefaultFocus();
     gui::SameLine();
-    if (gui::Button("No", ImVec2(120, 0))) {
+    if (gui::Button("No", gui::ImVec2(120, 0))) {
         gui::CloseCurrentPopup();
     }
     gui::EndPopup();

@@ -16,7 +16,7 @@ namespace {
 
 using REDEngine::entLightComponent;
 
-constexpr ImGuiHoveredFlags shortHoverDelay = 0x8000;
+constexpr gui::ImGuiHoveredFlags shortHoverDelay = gui::hoveredFlags::delayShort;
 
 void sectionHeader(const char* title) {
     gui::NewLine();

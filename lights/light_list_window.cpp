@@ -14,9 +14,9 @@
 namespace SolmaraAddon {
 namespace {
 
-constexpr ImGuiCond firstTimeOnly = 2;
-constexpr ImGuiWindowFlags sizedToContent = 64;
-constexpr ImGuiColorEditFlags swatchOnly = 0xA0; // no input fields, no label
+constexpr gui::ImGuiCond firstTimeOnly = gui::cond::once;
+constexpr gui::ImGuiWindowFlags sizedToContent = gui::windowFlags::alwaysAutoResize;
+constexpr gui::ImGuiColorEditFlags swatchOnly = gui::colorEditFlags::noInputs | gui::colorEditFlags::noLabel;
 constexpr const char* newLightPopup = "New light";
 constexpr const char* clearListPopup = "Clear light list";
 
@@ -122,7 +122,7 @@ void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
 } // namespace
 
 void drawLightListWindow() {
-    gui::SetNextWindowSize(ImVec2(700, 300), firstTimeOnly);
+    gui::SetNextWindowSize(gui::ImVec2(700, 300), firstTimeOnly);
     // The content is produced whether or not the window is collapsed.
     gui::Begin("Solmara Reshade Addon. By Pella & Dorvik.", &showLightWindow, 0);
     gui::AlignTextToFramePadding();

@@ -91,7 +91,7 @@ public:
         const Clock::time_point overlayStart = Clock::now();
         host.raiseOverlayEvent();
         const Clock::duration overlay = Clock::now() - overlayStart;
-        ImGui::Render();
+        sandbox::renderRealImGuiFrame();
         const Clock::time_point presentStart = Clock::now();
         host.presentFrame();
         const Clock::duration present = Clock::now() - presentStart;

@@ -128,7 +128,9 @@ void StandInGame::reset() {
         live_.clear();
         lightClassAnswer_.reset();
         typeRegistryMissing_ = false;
+        typeRegistryGetterHeld_ = false;
     }
+    typeRegistryGetterReleased_.notify_all();
     releaseBlocks();
 
     lightClass_.instanceSize = lightInstanceSize; // a test may have shrunk it
@@ -249,6 +251,14 @@ void StandInGame::answerLightClassLookupsWith(std::uint64_t rawAnswer) {
 void StandInGame::setTypeRegistryMissing(bool missing) {
     std::lock_guard guard(mutex_);
     typeRegistryMissing_ = missing;
+}
+
+void StandInGame::holdTypeRegistryGetter(bool held) {
+    {
+        std::lock_guard guard(mutex_);
+        typeRegistryGetterHeld_ = held;
+    }
+    typeRegistryGetterReleased_.notify_all();
 }
 
 void StandInGame::record(const GameCall& call) {

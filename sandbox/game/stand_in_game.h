@@ -18,6 +18,7 @@
 #include "sandbox/game/world_chain.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -79,6 +80,9 @@ public:
     // "entLightComponent" and null for every other hash.
     void answerLightClassLookupsWith(std::uint64_t rawAnswer); // any value, e.g. with its top bit set
     void setTypeRegistryMissing(bool missing);                 // the getter returns null
+    // While held, the getter waits for the release, so that a start-up run stays in its middle. Only the
+    // start-up thread may call it meanwhile: a frame's per-frame update would wait too.
+    void holdTypeRegistryGetter(bool held);
 
     // What the add-on did, in order.
     std::vector<GameCall> calls() const;
@@ -137,6 +141,8 @@ private:
     std::vector<void*> blocks_; // every block the game took over; released by reset()
     std::optional<std::uint64_t> lightClassAnswer_;
     bool typeRegistryMissing_ = false;
+    bool typeRegistryGetterHeld_ = false;
+    std::condition_variable typeRegistryGetterReleased_;
 };
 
 } // namespace sandbox

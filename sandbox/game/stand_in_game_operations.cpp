@@ -63,7 +63,8 @@ REDEngine::TypeRegistry* StandInGame::getTypeRegistry() {
     StandInGame& game = instance();
     GameCall call;
     call.kind = GameCallKind::getTypeRegistry;
-    std::lock_guard guard(game.mutex_);
+    std::unique_lock lock(game.mutex_);
+    game.typeRegistryGetterReleased_.wait(lock, [&game] { return !game.typeRegistryGetterHeld_; });
     game.calls_.push_back(call);
     return game.typeRegistryMissing_ ? nullptr : &game.typeRegistry_;
 }

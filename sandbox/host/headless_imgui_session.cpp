@@ -113,65 +113,53 @@ void noteCloseBox(const char* name, const bool* p_open) {
                         ImGui::IsWindowHovered());
 }
 
-// A widget of the real table, followed by a note of where it was drawn.
-template <auto Function>
+using Table = host::ImGuiFunctionTable;
+
+// An entry of the real table, followed by a note of where its widget was drawn.
+template <auto Member>
 struct Located;
 
-template <typename Result, typename... Args, Result (*Function)(const char*, Args...)>
-struct Located<Function> {
+template <typename Result, typename... Args, Result (*Table::*Member)(const char*, Args...)>
+struct Located<Member> {
     static Result call(const char* label, Args... args) {
-        const Result result = Function(label, args...);
+        const Result result = (realImGuiTable().*Member)(label, args...);
         noteWidget(label);
         return result;
     }
 };
 
-bool beginLocated(const char* name, bool* p_open, ImGuiWindowFlags flags) {
-    const bool result = ImGui::Begin(name, p_open, flags);
+bool beginLocated(const char* name, bool* p_open, host::imgui::ImGuiWindowFlags flags) {
+    const bool result = realImGuiTable().Begin(name, p_open, flags);
     noteCloseBox(name, p_open); // Begin makes the window current whatever it returns
     return result;
 }
 
-bool beginPopupModalLocated(const char* name, bool* p_open, ImGuiWindowFlags flags) {
-    const bool result = ImGui::BeginPopupModal(name, p_open, flags);
+bool beginPopupModalLocated(const char* name, bool* p_open, host::imgui::ImGuiWindowFlags flags) {
+    const bool result = realImGuiTable().BeginPopupModal(name, p_open, flags);
     if (result) {
         noteCloseBox(name, p_open);
     }
     return result;
 }
 
-// The member's ImGui function (its overload), wrapped.
-#define SOLMARA_LOCATED(member, function)                                                                    \
-    table.member = &Located<static_cast<decltype(host::ImGuiFunctionTable::member)>(&function)>::call
+template <auto... Members>
+void locate(Table& table) {
+    ((table.*Members = &Located<Members>::call), ...);
+}
 
-host::ImGuiFunctionTable locatingTable() {
-    host::ImGuiFunctionTable table = realImGuiTable();
+Table locatingTable() {
+    Table table = realImGuiTable();
     table.Begin = &beginLocated;
     table.BeginPopupModal = &beginPopupModalLocated;
-    SOLMARA_LOCATED(Button, ImGui::Button);
-    SOLMARA_LOCATED(Checkbox, ImGui::Checkbox);
-    SOLMARA_LOCATED(Combo_Array, ImGui::Combo);
-    SOLMARA_LOCATED(Combo_ZeroSeparated, ImGui::Combo);
-    SOLMARA_LOCATED(Combo_Getter, ImGui::Combo);
-    SOLMARA_LOCATED(DragFloat, ImGui::DragFloat);
-    SOLMARA_LOCATED(DragFloat3, ImGui::DragFloat3);
-    SOLMARA_LOCATED(DragInt, ImGui::DragInt);
-    SOLMARA_LOCATED(SliderFloat, ImGui::SliderFloat);
-    SOLMARA_LOCATED(InputText, ImGui::InputText);
-    SOLMARA_LOCATED(InputFloat, ImGui::InputFloat);
-    SOLMARA_LOCATED(InputFloat3, ImGui::InputFloat3);
-    SOLMARA_LOCATED(InputFloat4, ImGui::InputFloat4);
-    SOLMARA_LOCATED(ColorEdit3, ImGui::ColorEdit3);
-    SOLMARA_LOCATED(ColorPicker3, ImGui::ColorPicker3);
-    SOLMARA_LOCATED(CollapsingHeader, ImGui::CollapsingHeader);
-    SOLMARA_LOCATED(CollapsingHeader_Visible, ImGui::CollapsingHeader);
+    locate<&Table::Button, &Table::Checkbox, &Table::Combo, &Table::Combo2, &Table::Combo3, &Table::DragFloat,
+           &Table::DragFloat3, &Table::DragInt, &Table::SliderFloat, &Table::InputText, &Table::InputFloat,
+           &Table::InputFloat3, &Table::InputFloat4, &Table::ColorEdit3, &Table::ColorPicker3,
+           &Table::CollapsingHeader, &Table::CollapsingHeader2>(table);
     return table;
 }
 
-#undef SOLMARA_LOCATED
-
-const host::ImGuiFunctionTable& locatingTableInstance() {
-    static const host::ImGuiFunctionTable table = locatingTable();
+const Table& locatingTableInstance() {
+    static const Table table = locatingTable();
     return table;
 }
 
@@ -210,7 +198,7 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
     pointer_->feed(ImGui::GetIO());
     ImGui::NewFrame();
     draw();
-    ImGui::Render();
+    renderRealImGuiFrame();
     pointer_->advance();
     ++frames_;
 }

@@ -7,6 +7,8 @@
 
 #include "host/imgui_function_table.h"
 
+#include <imgui.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,7 +1,10 @@
 #pragma once
 
-// The stand-in host's real ImGui function table: every member points at the matching function of Dear ImGui
-// (Debian's library), each overload at its overload, so the add-on draws with real Dear ImGui. It draws into
+// The stand-in host's real ImGui table: the host's 412-entry layout for Dear ImGui 1.90, served by Debian's
+// Dear ImGui 1.86 the way a host adapts an older table version. Each entry the add-on uses calls 1.86's
+// function; where 1.86 differs from 1.90 the entry adapts: GetIO hands out an object of 1.90's layout whose
+// MouseDrawCursor goes into 1.86's IO before rendering, Combo takes 1.90's getter, and window, tree-node
+// and hover flags are renumbered (1.86 has no hover delays). Every other entry is a trap. It draws into
 // whatever ImGui context is current; see headless_imgui_session.h for one without a screen.
 
 #include "host/imgui_function_table.h"
@@ -9,5 +12,9 @@
 namespace sandbox {
 
 const host::ImGuiFunctionTable& realImGuiTable() noexcept;
+
+// Ends the current Dear ImGui frame as the host does: what the add-on set in the table's IO goes into Dear
+// ImGui's, then ImGui::Render(). Use it instead of ImGui::Render() wherever the real table drew.
+void renderRealImGuiFrame();
 
 } // namespace sandbox

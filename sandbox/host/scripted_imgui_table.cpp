@@ -1,7 +1,9 @@
 #include "sandbox/host/scripted_imgui_table.h"
 
 #include "diagnostics/printf_format.h"
+#include "host/imgui_flags.h"
 #include "sandbox/host/imgui_transcript_text.h"
+#include "sandbox/host/trap_imgui_table.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -13,12 +15,24 @@
 
 namespace sandbox {
 
+using namespace host::imgui;
+
 using transcript::address;
 using transcript::number;
 using transcript::numbers;
 using transcript::quoted;
 
 namespace {
+
+// 1.90's ImGuiTreeNodeFlags_DefaultOpen: a header that starts open.
+constexpr ImGuiTreeNodeFlags treeNodeDefaultOpen = 1 << 5;
+
+// The host's whole ImGuiIO object: the declared fields first, then the rest of the host's bytes.
+struct IoBlock {
+    ImGuiIO fields{};
+    unsigned char rest[imguiIoSize - sizeof(ImGuiIO)]{};
+};
+static_assert(sizeof(IoBlock) == imguiIoSize && offsetof(IoBlock, fields) == 0);
 
 struct Answer {
     std::string label;
@@ -47,7 +61,7 @@ struct Item {
 
 struct ScriptedImGuiTable::State {
     host::ImGuiFunctionTable table{};
-    ImGuiIO io;
+    IoBlock io;
     double time = 0.0;
     float windowWidth = 400.0f;
     int frame = 1;
@@ -202,17 +216,17 @@ void writeFloats(const std::array<float, N>& from, float* to) {
     std::copy(from.begin(), from.end(), to);
 }
 
-ImGuiIO& getIO() {
+ImGuiIO& GetIO() {
     state().record("GetIO");
-    return state().io;
+    return state().io.fields;
 }
 
-double getTime() {
+double GetTime() {
     state().record("GetTime");
     return state().time;
 }
 
-bool begin(const char* name, bool* p_open, ImGuiWindowFlags flags) {
+bool Begin(const char* name, bool* p_open, ImGuiWindowFlags flags) {
     auto& s = state();
     s.record("Begin " + quoted(name) + openText(p_open) + flagsText(flags));
     if (p_open != nullptr && s.takeByName(s.closeBoxes, name)) {
@@ -222,7 +236,7 @@ bool begin(const char* name, bool* p_open, ImGuiWindowFlags flags) {
     return !s.takeByName(s.collapsed, name);
 }
 
-void end() {
+void End() {
     auto& s = state();
     s.record("End");
     if (s.scopes.size() == 1) {
@@ -234,30 +248,30 @@ void end() {
     }
 }
 
-void setNextWindowPos(const ImVec2& pos, ImGuiCond cond, const ImVec2& pivot) {
+void SetNextWindowPos(const ImVec2& pos, ImGuiCond cond, const ImVec2& pivot) {
     state().record("SetNextWindowPos pos=" + vec2(pos) + " cond=" + std::to_string(cond) +
                    " pivot=" + vec2(pivot));
 }
 
-void setNextWindowSize(const ImVec2& size, ImGuiCond cond) {
+void SetNextWindowSize(const ImVec2& size, ImGuiCond cond) {
     state().record("SetNextWindowSize size=" + vec2(size) + " cond=" + std::to_string(cond));
 }
 
-void setNextWindowBgAlpha(float alpha) {
+void SetNextWindowBgAlpha(float alpha) {
     state().record("SetNextWindowBgAlpha " + number(alpha));
 }
 
-float getWindowWidth() {
+float GetWindowWidth() {
     state().record("GetWindowWidth");
     return state().windowWidth;
 }
 
-void pushItemWidth(float width) {
+void PushItemWidth(float width) {
     state().record("PushItemWidth " + number(width));
     ++state().scopes.back().itemWidths;
 }
 
-void popItemWidth() {
+void PopItemWidth() {
     auto& s = state();
     s.record("PopItemWidth");
     if (s.scopes.back().itemWidths == 0) {
@@ -272,24 +286,24 @@ void pushId(std::string shown, std::string id) {
     state().scopes.back().ids.push_back(std::move(id));
 }
 
-void pushIdStr(const char* id) {
+void PushID(const char* id) {
     pushId(quoted(id), id);
 }
 
-void pushIdStrRange(const char* begin, const char* end) {
+void PushID2(const char* begin, const char* end) {
     const std::string id(begin, end != nullptr ? end : begin + std::char_traits<char>::length(begin));
     pushId(quoted(id), id);
 }
 
-void pushIdPtr(const void* id) {
+void PushID3(const void* id) {
     pushId(address(id), address(id));
 }
 
-void pushIdInt(int id) {
+void PushID4(int id) {
     pushId(std::to_string(id), '#' + std::to_string(id));
 }
 
-void popId() {
+void PopID() {
     auto& s = state();
     s.record("PopID");
     if (s.scopes.back().ids.empty()) {
@@ -299,25 +313,25 @@ void popId() {
     }
 }
 
-void separator() {
+void Separator() {
     state().record("Separator");
 }
 
-void sameLine(float offset, float spacing) {
+void SameLine(float offset, float spacing) {
     const bool defaults = offset == 0.0f && spacing == -1.0f;
     state().record(defaults ? "SameLine"
                             : "SameLine offset=" + number(offset) + " spacing=" + number(spacing));
 }
 
-void newLine() {
+void NewLine() {
     state().record("NewLine");
 }
 
-void spacing() {
+void Spacing() {
     state().record("Spacing");
 }
 
-void alignTextToFramePadding() {
+void AlignTextToFramePadding() {
     state().record("AlignTextToFramePadding");
 }
 
@@ -341,32 +355,35 @@ std::string textLine(const char* function, const std::string& text, const char* 
     return std::string(function) + ' ' + quoted(text) + (text != fmt ? " fmt=" + quoted(fmt) : "");
 }
 
-SOLMARA_PRINTF_FORMAT(1, 2) void text(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    const std::string shown = formatted(fmt, args);
-    va_end(args);
+void textItem(std::string line) {
     auto& s = state();
-    s.record(textLine("Text", shown, fmt));
+    s.record(std::move(line));
     s.lastItemClicked = s.lastItemHovered = false; // a text is an item of its own, never scripted
 }
 
-SOLMARA_PRINTF_FORMAT(1, 2) void setTooltip(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    const std::string shown = formatted(fmt, args);
-    va_end(args);
-    state().record(textLine("SetTooltip", shown, fmt));
+void TextUnformatted(const char* text, const char* text_end) {
+    textItem("TextUnformatted " +
+             quoted(text_end != nullptr ? std::string_view(text, static_cast<std::size_t>(text_end - text))
+                                        : std::string_view(text)));
 }
 
-bool button(const char* label, const ImVec2& size) {
+// Recorded as the add-on's Text and SetTooltip, which format through these.
+SOLMARA_PRINTF_FORMAT(1, 0) void TextV(const char* fmt, va_list args) {
+    textItem(textLine("Text", formatted(fmt, args), fmt));
+}
+
+SOLMARA_PRINTF_FORMAT(1, 0) void SetTooltipV(const char* fmt, va_list args) {
+    state().record(textLine("SetTooltip", formatted(fmt, args), fmt));
+}
+
+bool Button(const char* label, const ImVec2& size) {
     auto& s = state();
     const bool automatic = size.x == 0.0f && size.y == 0.0f;
     s.record("Button " + quoted(label) + (automatic ? "" : " size=" + vec2(size)));
     return s.item(label).clicked;
 }
 
-bool checkbox(const char* label, bool* v) {
+bool Checkbox(const char* label, bool* v) {
     auto& s = state();
     s.record("Checkbox " + quoted(label) + " v=" + boolText(*v));
     const Item item = s.item(label);
@@ -413,11 +430,11 @@ bool combo(const char* label, int* current_item, const std::vector<std::string>&
     return true;
 }
 
-bool comboArray(const char* label, int* current_item, const char* const items[], int count, int height) {
+bool Combo(const char* label, int* current_item, const char* const items[], int count, int height) {
     return combo(label, current_item, std::vector<std::string>(items, items + std::max(count, 0)), height);
 }
 
-bool comboZeroSeparated(const char* label, int* current_item, const char* items, int height) {
+bool Combo2(const char* label, int* current_item, const char* items, int height) {
     std::vector<std::string> listed;
     for (const char* entry = items; *entry != '\0'; entry += listed.back().size() + 1) {
         listed.emplace_back(entry);
@@ -425,12 +442,12 @@ bool comboZeroSeparated(const char* label, int* current_item, const char* items,
     return combo(label, current_item, listed, height);
 }
 
-bool comboGetter(const char* label, int* current_item, bool (*getter)(void*, int, const char**), void* data,
-                 int count, int height) {
+bool Combo3(const char* label, int* current_item, const char* (*getter)(void*, int), void* data, int count,
+            int height) {
     std::vector<std::string> listed;
     for (int index = 0; index < count; ++index) {
-        const char* entry = nullptr;
-        listed.emplace_back(getter(data, index, &entry) && entry != nullptr ? entry : "*Unknown item*");
+        const char* entry = getter(data, index);
+        listed.emplace_back(entry != nullptr ? entry : "*Unknown item*");
     }
     return combo(label, current_item, listed, height);
 }
@@ -441,7 +458,7 @@ std::string rangeText(float speed, const std::string& low, const std::string& hi
            flagsText(flags);
 }
 
-bool dragFloat(const char* label, float* v, float speed, float low, float high, const char* format,
+bool DragFloat(const char* label, float* v, float speed, float low, float high, const char* format,
                ImGuiSliderFlags flags) {
     auto& s = state();
     s.record("DragFloat " + quoted(label) + " v=" + number(*v) +
@@ -453,7 +470,7 @@ bool dragFloat(const char* label, float* v, float speed, float low, float high, 
     return false;
 }
 
-bool dragFloat3(const char* label, float v[3], float speed, float low, float high, const char* format,
+bool DragFloat3(const char* label, float v[3], float speed, float low, float high, const char* format,
                 ImGuiSliderFlags flags) {
     auto& s = state();
     s.record("DragFloat3 " + quoted(label) + " v=" + numbers(v, 3) +
@@ -465,7 +482,7 @@ bool dragFloat3(const char* label, float v[3], float speed, float low, float hig
     return false;
 }
 
-bool dragInt(const char* label, int* v, float speed, int low, int high, const char* format,
+bool DragInt(const char* label, int* v, float speed, int low, int high, const char* format,
              ImGuiSliderFlags flags) {
     auto& s = state();
     s.record("DragInt " + quoted(label) + " v=" + std::to_string(*v) +
@@ -477,7 +494,7 @@ bool dragInt(const char* label, int* v, float speed, int low, int high, const ch
     return false;
 }
 
-bool sliderFloat(const char* label, float* v, float low, float high, const char* format,
+bool SliderFloat(const char* label, float* v, float low, float high, const char* format,
                  ImGuiSliderFlags flags) {
     auto& s = state();
     s.record("SliderFloat " + quoted(label) + " v=" + number(*v) + " min=" + number(low) +
@@ -490,7 +507,7 @@ bool sliderFloat(const char* label, float* v, float low, float high, const char*
 }
 
 bool readOnly(ImGuiInputTextFlags flags) {
-    return (flags & ImGuiInputTextFlags_ReadOnly) != 0;
+    return (flags & inputTextFlags::readOnly) != 0;
 }
 
 // The value meant for an input, unless the input is read-only: then the answer stays unused, as a user could
@@ -500,7 +517,7 @@ Answer* inputAnswer(const char* label, ImGuiInputTextFlags flags) {
     return readOnly(flags) ? nullptr : answer;
 }
 
-bool inputText(const char* label, char* buf, size_t buf_size, ImGuiInputTextFlags flags,
+bool InputText(const char* label, char* buf, size_t buf_size, ImGuiInputTextFlags flags,
                ImGuiInputTextCallback callback, void*) {
     auto& s = state();
     s.record("InputText " + quoted(label) + " v=" + quoted(buf) + " size=" + std::to_string(buf_size) +
@@ -515,7 +532,7 @@ bool inputText(const char* label, char* buf, size_t buf_size, ImGuiInputTextFlag
     return true;
 }
 
-bool inputFloat(const char* label, float* v, float step, float step_fast, const char* format,
+bool InputFloat(const char* label, float* v, float step, float step_fast, const char* format,
                 ImGuiInputTextFlags flags) {
     auto& s = state();
     s.record("InputFloat " + quoted(label) + " v=" + number(*v) + " step=" + number(step) +
@@ -541,11 +558,11 @@ bool inputFloats(const char* function, const char* label, float* v, const char* 
     return false;
 }
 
-bool inputFloat3(const char* label, float v[3], const char* format, ImGuiInputTextFlags flags) {
+bool InputFloat3(const char* label, float v[3], const char* format, ImGuiInputTextFlags flags) {
     return inputFloats<3>("InputFloat3", label, v, format, flags);
 }
 
-bool inputFloat4(const char* label, float v[4], const char* format, ImGuiInputTextFlags flags) {
+bool InputFloat4(const char* label, float v[4], const char* format, ImGuiInputTextFlags flags) {
     return inputFloats<4>("InputFloat4", label, v, format, flags);
 }
 
@@ -559,11 +576,11 @@ bool colour(const char* function, const char* label, float col[3], ImGuiColorEdi
     return false;
 }
 
-bool colorEdit3(const char* label, float col[3], ImGuiColorEditFlags flags) {
+bool ColorEdit3(const char* label, float col[3], ImGuiColorEditFlags flags) {
     return colour("ColorEdit3", label, col, flags);
 }
 
-bool colorPicker3(const char* label, float col[3], ImGuiColorEditFlags flags) {
+bool ColorPicker3(const char* label, float col[3], ImGuiColorEditFlags flags) {
     return colour("ColorPicker3", label, col, flags);
 }
 
@@ -571,7 +588,7 @@ bool colorPicker3(const char* label, float col[3], ImGuiColorEditFlags flags) {
 bool header(const char* label, ImGuiTreeNodeFlags flags) {
     auto& s = state();
     const std::string key = s.popupKey(label);
-    auto [entry, added] = s.headers.try_emplace(key, (flags & ImGuiTreeNodeFlags_DefaultOpen) != 0);
+    auto [entry, added] = s.headers.try_emplace(key, (flags & treeNodeDefaultOpen) != 0);
     const Item item = s.item(label);
     if (const bool* value = s.valueAs<bool>(item.value, "a bool")) {
         entry->second = *value;
@@ -581,12 +598,12 @@ bool header(const char* label, ImGuiTreeNodeFlags flags) {
     return entry->second;
 }
 
-bool collapsingHeader(const char* label, ImGuiTreeNodeFlags flags) {
+bool CollapsingHeader(const char* label, ImGuiTreeNodeFlags flags) {
     state().record("CollapsingHeader " + quoted(label) + flagsText(flags));
     return header(label, flags);
 }
 
-bool collapsingHeaderVisible(const char* label, bool* p_visible, ImGuiTreeNodeFlags flags) {
+bool CollapsingHeader2(const char* label, bool* p_visible, ImGuiTreeNodeFlags flags) {
     auto& s = state();
     s.record("CollapsingHeader " + quoted(label) +
              (p_visible != nullptr ? " p_visible=" + boolText(*p_visible) : "") + flagsText(flags));
@@ -600,14 +617,14 @@ bool collapsingHeaderVisible(const char* label, bool* p_visible, ImGuiTreeNodeFl
     return open;
 }
 
-bool isItemHovered(ImGuiHoveredFlags flags) {
+bool IsItemHovered(ImGuiHoveredFlags flags) {
     state().record("IsItemHovered" + flagsText(flags));
     return state().lastItemHovered;
 }
 
-bool isItemClicked(ImGuiMouseButton mouse_button) {
+bool IsItemClicked(ImGuiMouseButton mouse_button) {
     state().record("IsItemClicked" + (mouse_button != 0 ? " button=" + std::to_string(mouse_button) : ""));
-    return mouse_button == ImGuiMouseButton_Left && state().lastItemClicked;
+    return mouse_button == mouseButton::left && state().lastItemClicked;
 }
 
 void openPopupByKey(std::string key) {
@@ -617,17 +634,17 @@ void openPopupByKey(std::string key) {
     }
 }
 
-void openPopup(const char* str_id, ImGuiPopupFlags flags) {
+void OpenPopup(const char* str_id, ImGuiPopupFlags flags) {
     state().record("OpenPopup " + quoted(str_id) + flagsText(flags));
     openPopupByKey(state().popupKey(str_id));
 }
 
-void openPopupId(ImGuiID id, ImGuiPopupFlags flags) {
+void OpenPopup2(ImGuiID id, ImGuiPopupFlags flags) {
     state().record("OpenPopup id=" + std::to_string(id) + flagsText(flags));
     openPopupByKey("#" + std::to_string(id)); // no name can match it: the hash is Dear ImGui's own
 }
 
-bool beginPopupModal(const char* name, bool* p_open, ImGuiWindowFlags flags) {
+bool BeginPopupModal(const char* name, bool* p_open, ImGuiWindowFlags flags) {
     auto& s = state();
     s.record("BeginPopupModal " + quoted(name) + openText(p_open) + flagsText(flags));
     const std::string key = s.popupKey(name);
@@ -645,7 +662,7 @@ bool beginPopupModal(const char* name, bool* p_open, ImGuiWindowFlags flags) {
     return true;
 }
 
-void endPopup() {
+void EndPopup() {
     auto& s = state();
     s.record("EndPopup");
     if (!s.scopes.back().popup) {
@@ -655,7 +672,7 @@ void endPopup() {
     }
 }
 
-void closeCurrentPopup() {
+void CloseCurrentPopup() {
     auto& s = state();
     s.record("CloseCurrentPopup");
     // Outside a popup ImGui ignores the call, and so does this table.
@@ -667,59 +684,14 @@ void closeCurrentPopup() {
     }
 }
 
-void setItemDefaultFocus() {
+void SetItemDefaultFocus() {
     state().record("SetItemDefaultFocus");
 }
 
 host::ImGuiFunctionTable scriptedTable() {
-    host::ImGuiFunctionTable table{};
-    table.GetIO = &getIO;
-    table.GetTime = &getTime;
-    table.Begin = &begin;
-    table.End = &end;
-    table.SetNextWindowPos = &setNextWindowPos;
-    table.SetNextWindowSize = &setNextWindowSize;
-    table.SetNextWindowBgAlpha = &setNextWindowBgAlpha;
-    table.GetWindowWidth = &getWindowWidth;
-    table.PushItemWidth = &pushItemWidth;
-    table.PopItemWidth = &popItemWidth;
-    table.PushID_Str = &pushIdStr;
-    table.PushID_StrRange = &pushIdStrRange;
-    table.PushID_Ptr = &pushIdPtr;
-    table.PushID_Int = &pushIdInt;
-    table.PopID = &popId;
-    table.Separator = &separator;
-    table.SameLine = &sameLine;
-    table.NewLine = &newLine;
-    table.Spacing = &spacing;
-    table.AlignTextToFramePadding = &alignTextToFramePadding;
-    table.Text = &text;
-    table.SetTooltip = &setTooltip;
-    table.Button = &button;
-    table.Checkbox = &checkbox;
-    table.Combo_Array = &comboArray;
-    table.Combo_ZeroSeparated = &comboZeroSeparated;
-    table.Combo_Getter = &comboGetter;
-    table.DragFloat = &dragFloat;
-    table.DragFloat3 = &dragFloat3;
-    table.DragInt = &dragInt;
-    table.SliderFloat = &sliderFloat;
-    table.InputText = &inputText;
-    table.InputFloat = &inputFloat;
-    table.InputFloat3 = &inputFloat3;
-    table.InputFloat4 = &inputFloat4;
-    table.ColorEdit3 = &colorEdit3;
-    table.ColorPicker3 = &colorPicker3;
-    table.CollapsingHeader = &collapsingHeader;
-    table.CollapsingHeader_Visible = &collapsingHeaderVisible;
-    table.IsItemHovered = &isItemHovered;
-    table.IsItemClicked = &isItemClicked;
-    table.OpenPopup = &openPopup;
-    table.OpenPopup_ID = &openPopupId;
-    table.BeginPopupModal = &beginPopupModal;
-    table.EndPopup = &endPopup;
-    table.CloseCurrentPopup = &closeCurrentPopup;
-    table.SetItemDefaultFocus = &setItemDefaultFocus;
+    host::ImGuiFunctionTable table = trapImGuiTable();
+#define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments) table.member = &member;
+#include "host/imgui_table_entries.h"
     return table;
 }
 
@@ -772,8 +744,12 @@ void ScriptedImGuiTable::setWindowWidth(float width) {
     state_->windowWidth = width;
 }
 
-ImGuiIO& ScriptedImGuiTable::io() {
-    return state_->io;
+host::imgui::ImGuiIO& ScriptedImGuiTable::io() {
+    return state_->io.fields;
+}
+
+std::span<unsigned char> ScriptedImGuiTable::ioBytes() {
+    return {reinterpret_cast<unsigned char*>(&state_->io), sizeof state_->io};
 }
 
 bool ScriptedImGuiTable::isPopupOpen(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The stand-in host's scripted ImGui function table, for transcript tests: every function records its call
+// The stand-in host's scripted ImGui function table, for transcript tests: the host's 412-entry layout, with
+// traps in the entries the add-on must not call (trap_imgui_table.h). Every entry it serves records its call
 // as one line of text ("Button \"Create light\"", "DragFloat \"Radius\" v=5 speed=0.1 min=0 max=20 \"%.3f\"")
 // and answers from a script of the frame: which widgets are clicked or hovered, what values the user enters,
 // which close boxes are pressed. Popups open and close as Dear ImGui's do, and every frame is checked for
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,7 +57,9 @@ public:
     // Lasting answers.
     void setTime(double seconds);
     void setWindowWidth(float width);
-    ImGuiIO& io();
+    // The host's ImGuiIO: its declared fields, and the whole object of the host's size as bytes.
+    host::imgui::ImGuiIO& io();
+    std::span<unsigned char> ioBytes();
     bool isPopupOpen(std::string_view name) const;
 
     // A frame. Calls made outside beginFrame/endFrame are recorded into the current transcript all the same.

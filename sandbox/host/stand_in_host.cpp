@@ -12,7 +12,7 @@ StandInHost& StandInHost::instance() {
 void StandInHost::reset() {
     std::lock_guard guard(mutex_);
     refusesRegistration = false;
-    imguiTable = nullptr;
+    imguiTable = &trapImGuiTable();
     imguiTableVersion = 19000;
     calls_.clear();
     addon_ = nullptr;
@@ -20,9 +20,8 @@ void StandInHost::reset() {
     overlays_.clear();
     runtime_.endFrame();
     runtime_.clearQueries();
-    for (std::uint32_t code = 0; code < 256; ++code) {
-        runtime_.setHeld(code, false);
-    }
+    runtime_.holdOnly({});
+    runtime_.watchAfterLightWindow(nullptr);
 }
 
 void StandInHost::record(std::string call) {

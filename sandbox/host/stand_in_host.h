@@ -6,6 +6,7 @@
 
 #include "host/host_entry_points.h"
 #include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/host/trap_imgui_table.h"
 
 #include <cstdint>
 #include <mutex>
@@ -24,8 +25,9 @@ public:
     void reset();
 
     // Behaviour switches.
-    bool refusesRegistration = false;        // ReShadeRegisterAddon answers false
-    const void* imguiTable = nullptr;        // what ReShadeGetImGuiFunctionTable(19000) hands out
+    bool refusesRegistration = false; // ReShadeRegisterAddon answers false
+    // What ReShadeGetImGuiFunctionTable(19000) hands out; unless set, the table of traps only.
+    const void* imguiTable = &trapImGuiTable();
     std::uint32_t imguiTableVersion = 19000; // the one version the host has a table for
 
     // What the add-on did, as "ReShadeRegisterEvent(81)", "ReShadeRegisterOverlay(null)", ...

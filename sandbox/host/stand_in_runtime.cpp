@@ -6,7 +6,7 @@
 namespace sandbox {
 namespace {
 
-constexpr std::size_t tableSize = 66;
+constexpr std::size_t tableSize = host::runtimeSlot::afterLightWindow + 1;
 
 } // namespace
 
@@ -17,24 +17,32 @@ StandInRuntime& StandInRuntime::ownerOf(host::EffectRuntime* runtime) {
     return *reinterpret_cast<Object*>(runtime)->owner;
 }
 
+bool StandInRuntime::answer(Query query, std::uint32_t keyCode) {
+    std::lock_guard guard(mutex_);
+    queries_.emplace_back(query, keyCode);
+    const std::array<bool, 256>& state = query == Query::Down ? held_ : pressed_;
+    return keyCode < state.size() && state[keyCode];
+}
+
 bool StandInRuntime::isKeyDown(host::EffectRuntime* runtime, std::uint32_t keyCode) {
-    StandInRuntime& self = ownerOf(runtime);
-    std::lock_guard guard(self.mutex_);
-    self.heldQueries_.push_back(keyCode);
-    return keyCode < self.held_.size() && self.held_[keyCode];
+    return ownerOf(runtime).answer(Query::Down, keyCode);
 }
 
 bool StandInRuntime::isKeyPressed(host::EffectRuntime* runtime, std::uint32_t keyCode) {
-    StandInRuntime& self = ownerOf(runtime);
-    std::lock_guard guard(self.mutex_);
-    self.pressedQueries_.push_back(keyCode);
-    return keyCode < self.pressed_.size() && self.pressed_[keyCode];
+    return ownerOf(runtime).answer(Query::Pressed, keyCode);
 }
 
 void StandInRuntime::afterLightWindow(host::EffectRuntime* runtime) {
     StandInRuntime& self = ownerOf(runtime);
-    std::lock_guard guard(self.mutex_);
-    ++self.afterLightWindowCalls_;
+    std::function<void()> watcher;
+    {
+        std::lock_guard guard(self.mutex_);
+        ++self.afterLightWindowCalls_;
+        watcher = self.afterLightWindowWatcher_;
+    }
+    if (watcher) {
+        watcher();
+    }
 }
 
 namespace {
@@ -80,25 +88,35 @@ void StandInRuntime::endFrame() {
     pressed_.fill(false);
 }
 
-std::vector<std::uint32_t> StandInRuntime::heldQueries() const {
+StandInRuntime::Queries StandInRuntime::queries() const {
     std::lock_guard guard(mutex_);
-    return heldQueries_;
+    return queries_;
 }
 
 std::vector<std::uint32_t> StandInRuntime::pressedQueries() const {
     std::lock_guard guard(mutex_);
-    return pressedQueries_;
+    std::vector<std::uint32_t> codes;
+    for (const auto& [query, keyCode] : queries_) {
+        if (query == Query::Pressed) {
+            codes.push_back(keyCode);
+        }
+    }
+    return codes;
 }
 
 void StandInRuntime::clearQueries() {
     std::lock_guard guard(mutex_);
-    heldQueries_.clear();
-    pressedQueries_.clear();
+    queries_.clear();
 }
 
 int StandInRuntime::afterLightWindowCalls() const {
     std::lock_guard guard(mutex_);
     return afterLightWindowCalls_;
+}
+
+void StandInRuntime::watchAfterLightWindow(std::function<void()> watcher) {
+    std::lock_guard guard(mutex_);
+    afterLightWindowWatcher_ = std::move(watcher);
 }
 
 } // namespace sandbox

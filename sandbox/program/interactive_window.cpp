@@ -197,7 +197,7 @@ bool runInteractiveWindow(const ScriptSettings& settings, std::string& error) {
                 ImGui::NewFrame();
                 world.drawOverlay();
                 drawKeyHints();
-                ImGui::Render();
+                renderRealImGuiFrame();
                 world.present();
 
                 Lens lens;

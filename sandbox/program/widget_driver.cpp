@@ -1,5 +1,7 @@
 #include "sandbox/program/widget_driver.h"
 
+#include "host/imgui_flags.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -9,6 +11,9 @@
 #include <cstring>
 
 namespace sandbox::program {
+
+using namespace host::imgui;
+
 namespace {
 
 WidgetDriver* activeDriver = nullptr;
@@ -115,7 +120,7 @@ struct WidgetDriver::Hooks {
 
     // The values as one text, a blank between two, typed into a text field's buffer.
     static bool typed(char* buffer, std::size_t size, ImGuiInputTextFlags flags) {
-        if ((flags & ImGuiInputTextFlags_ReadOnly) != 0) {
+        if ((flags & inputTextFlags::readOnly) != 0) {
             done("\"" + activeDriver->label_ + "\" is read-only");
             return false;
         }
@@ -180,7 +185,7 @@ struct WidgetDriver::Hooks {
         return (flag(v) && *v != before) || changed;
     }
     static bool combo(const char* label, int* current, const char* const items[], int count, int height) {
-        const bool changed = located.Combo_Array(label, current, items, count, height);
+        const bool changed = located.Combo(label, current, items, count, height);
         return targeted(label) ? item(current, items, count) || changed : changed;
     }
 
@@ -193,13 +198,10 @@ struct WidgetDriver::Hooks {
     }
 
     // Text as ImGui draws it, noted as it reads.
-    __attribute__((format(printf, 1, 2))) static void text(const char* format, ...) {
-        va_list arguments;
-        va_start(arguments, format);
+    __attribute__((format(printf, 1, 0))) static void textV(const char* format, va_list arguments) {
         va_list copy;
         va_copy(copy, arguments);
-        ImGui::TextV(format, arguments);
-        va_end(arguments);
+        located.TextV(format, arguments);
         if (activeDriver != nullptr) {
             char buffer[1024];
             std::vsnprintf(buffer, sizeof buffer, format, copy);
@@ -220,8 +222,8 @@ WidgetDriver::WidgetDriver(const host::ImGuiFunctionTable& table) : table_(table
     table_.ColorPicker3 = &Hooks::colorPicker3;
     table_.InputText = &Hooks::inputText;
     table_.Checkbox = &Hooks::checkbox;
-    table_.Combo_Array = &Hooks::combo;
-    table_.Text = &Hooks::text;
+    table_.Combo = &Hooks::combo;
+    table_.TextV = &Hooks::textV;
     table_.Button = &Hooks::button;
 }
 

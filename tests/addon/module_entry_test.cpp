@@ -9,6 +9,7 @@
 #include "platform/native/process_model.h"
 #include "sandbox/host/install_stand_in_host.h"
 #include "sandbox/host/stand_in_host.h"
+#include "sandbox/host/trap_imgui_table.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
 
     ProcessModel& process = ProcessModel::instance();
     StandInHost& standInHost = StandInHost::instance();
-    host::ImGuiFunctionTable table{};
+    host::ImGuiFunctionTable table = sandbox::trapImGuiTable(); // nothing here draws the overlay
     int addonImage = 0;
     const platform::ModuleHandle addon = &addonImage; // the handle the loader would pass
     int unrelatedExport = 0;

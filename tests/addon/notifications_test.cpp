@@ -2,9 +2,7 @@
 // them, drawn for two seconds in their own small window.
 
 #include "addon/notifications.h"
-#include "addon_globals.h"
-#include "host/gui.h"
-#include "sandbox/host/scripted_imgui_table.h"
+#include "scripted_overlay_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,18 +18,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-class Notifications : public addon_testing::AddonGlobalsTest {
+class Notifications : public addon_testing::ScriptedOverlayTest {
 protected:
-    void SetUp() override {
-        AddonGlobalsTest::SetUp();
-        gui::setFunctionTable(&imgui.table());
-    }
-    void TearDown() override {
-        EXPECT_THAT(imgui.problems(), IsEmpty());
-        gui::setFunctionTable(nullptr);
-        AddonGlobalsTest::TearDown();
-    }
-
     // One overlay frame at the given ImGui time; its calls.
     const std::vector<std::string>& frameAt(double seconds) {
         imgui.setTime(seconds);
@@ -51,8 +39,6 @@ protected:
     }
 
     static std::string textLine(const std::string& text) { return "Text \"" + text + "\" fmt=\"%s\""; }
-
-    sandbox::ScriptedImGuiTable imgui;
 };
 
 TEST_F(Notifications, AnEmptyListCreatesNoWindow) {

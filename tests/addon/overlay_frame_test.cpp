@@ -4,16 +4,13 @@
 #include "addon/event_handlers.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
-#include "addon_globals.h"
-#include "host/effect_runtime.h"
-#include "host/gui.h"
-#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/host/stand_in_runtime.h"
+#include "scripted_overlay_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,43 +23,10 @@ using testing::IsEmpty;
 
 constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
 
-// An effect runtime whose slot 65 notes how far the frame's ImGui calls had come when it was called.
-class WatchingRuntime {
-public:
-    explicit WatchingRuntime(const sandbox::ScriptedImGuiTable& imgui)
-        : object_{{slots_.data()}, this}, imgui_(imgui) {
-        slots_[host::runtimeSlot::afterLightWindow] = reinterpret_cast<void*>(&afterLightWindow);
-    }
-
-    host::EffectRuntime* runtime() { return &object_.runtime; }
-    // For each call of slot 65, the number of ImGui calls the frame had made before it.
-    std::vector<std::size_t> calls;
-
-private:
-    struct Object {
-        host::EffectRuntime runtime; // first: the table pointer is read from the object's start
-        WatchingRuntime* owner;
-    };
-    static void afterLightWindow(host::EffectRuntime* runtime) {
-        WatchingRuntime& self = *reinterpret_cast<Object*>(runtime)->owner;
-        self.calls.push_back(self.imgui_.transcript().size());
-    }
-
-    std::array<void*, host::runtimeSlot::afterLightWindow + 1> slots_{}; // others null: a stray call fails
-    Object object_;
-    const sandbox::ScriptedImGuiTable& imgui_;
-};
-
-class OverlayFrame : public addon_testing::AddonGlobalsTest {
+class OverlayFrame : public addon_testing::ScriptedOverlayTest {
 protected:
-    void SetUp() override {
-        AddonGlobalsTest::SetUp();
-        gui::setFunctionTable(&imgui.table());
-    }
-    void TearDown() override {
-        EXPECT_THAT(imgui.problems(), IsEmpty());
-        gui::setFunctionTable(nullptr);
-        AddonGlobalsTest::TearDown();
+    OverlayFrame() {
+        host.watchAfterLightWindow([this] { afterLightWindowCalls.push_back(imgui.transcript().size()); });
     }
 
     const std::vector<std::string>& overlayFrame() {
@@ -75,8 +39,9 @@ protected:
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
     }
 
-    sandbox::ScriptedImGuiTable imgui;
-    WatchingRuntime host{imgui};
+    sandbox::StandInRuntime host;
+    // For each call of the runtime's slot 65, the number of ImGui calls the frame had made before it.
+    std::vector<std::size_t> afterLightWindowCalls;
 };
 
 TEST_F(OverlayFrame, WithTheLightWindowHiddenDrawsOnlyTheNotificationsAndLeavesTheCursorAndSlot65Alone) {
@@ -90,7 +55,7 @@ TEST_F(OverlayFrame, WithTheLightWindowHiddenDrawsOnlyTheNotificationsAndLeavesT
                                 "Text \"Solmara Addon: Camera tools connected.\" fmt=\"%s\"", "End"));
         EXPECT_EQ(imgui.io().MouseDrawCursor, hostCursor);
     }
-    EXPECT_THAT(host.calls, IsEmpty());
+    EXPECT_THAT(afterLightWindowCalls, IsEmpty());
 }
 
 TEST_F(OverlayFrame,
@@ -107,23 +72,23 @@ TEST_F(OverlayFrame,
     EXPECT_GT(indexOf(std::string("Begin \"") + lightWindow + "\" p_open=true"), indexOf("GetIO"));
     EXPECT_EQ(lines.back(), "End");
     // Once, with nothing drawn after it: the light window had ended.
-    EXPECT_THAT(host.calls, ElementsAre(lines.size()));
+    EXPECT_THAT(afterLightWindowCalls, ElementsAre(lines.size()));
 }
 
 TEST_F(OverlayFrame, OnTheFrameTheCloseBoxHidesTheWindowSlot65IsStillCalledOnceAndThenNoMore) {
     showLightWindow = true;
     overlayFrame();
-    ASSERT_EQ(host.calls.size(), 1u);
+    ASSERT_EQ(afterLightWindowCalls.size(), 1u);
 
     imgui.pressCloseBox(lightWindow);
     const std::size_t closing = overlayFrame().size();
     EXPECT_FALSE(showLightWindow);
-    ASSERT_EQ(host.calls.size(), 2u);
-    EXPECT_EQ(host.calls[1], closing);
+    ASSERT_EQ(afterLightWindowCalls.size(), 2u);
+    EXPECT_EQ(afterLightWindowCalls[1], closing);
 
     imgui.io().MouseDrawCursor = true; // as the add-on left it: never set back
     EXPECT_THAT(overlayFrame(), ElementsAre("GetTime"));
-    EXPECT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(afterLightWindowCalls.size(), 2u);
     EXPECT_TRUE(imgui.io().MouseDrawCursor);
 }
 

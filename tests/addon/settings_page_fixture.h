@@ -5,10 +5,8 @@
 
 #include "addon/event_handlers.h"
 #include "addon/solmara_manager.h"
-#include "addon_globals.h"
-#include "host/gui.h"
-#include "sandbox/host/scripted_imgui_table.h"
 #include "sandbox/host/stand_in_runtime.h"
+#include "scripted_overlay_test.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
 
@@ -40,17 +38,11 @@ inline std::vector<std::string> readyPageAround(const std::vector<std::string>& 
     return page;
 }
 
-class SettingsPage : public addon_testing::AddonGlobalsTest {
+class SettingsPage : public addon_testing::ScriptedOverlayTest {
 protected:
     void SetUp() override {
-        AddonGlobalsTest::SetUp();
-        gui::setFunctionTable(&imgui.table());
+        ScriptedOverlayTest::SetUp();
         imgui.setWindowWidth(500); // the shortcut field is 0.3 of it: 150
-    }
-    void TearDown() override {
-        EXPECT_THAT(imgui.problems(), testing::IsEmpty());
-        gui::setFunctionTable(nullptr);
-        AddonGlobalsTest::TearDown();
     }
 
     // One frame of the page; its calls.
@@ -68,7 +60,6 @@ protected:
     }
 
     testing_support::ScratchDirectory scratch; // start-up and the shortcut's settings file write here
-    sandbox::ScriptedImGuiTable imgui;
     sandbox::StandInRuntime host;
 };
 

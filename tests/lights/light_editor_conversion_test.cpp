@@ -275,7 +275,7 @@ TEST_F(TheLightEditor, WritesTheLowByteOfTheEightBitFieldsIntCopiesBack) {
 // A table whose int drags, combos and checkboxes write a value through their pointer without reporting a
 // change: what the editor writes back then shows that it writes back on every frame, changed or not.
 namespace silent {
-bool dragInt(const char*, int* v, float, int, int, const char*, ImGuiSliderFlags) {
+bool dragInt(const char*, int* v, float, int, int, const char*, gui::ImGuiSliderFlags) {
     *v = 0x1FF;
     return false;
 }
@@ -292,7 +292,7 @@ bool checkbox(const char* label, bool* v) {
 TEST_F(TheLightEditor, WritesTheIntCopiesBackOnEveryFrameChangedOrNot) {
     host::ImGuiFunctionTable table = imgui.table();
     table.DragInt = &silent::dragInt;
-    table.Combo_Array = &silent::combo;
+    table.Combo = &silent::combo;
     table.Checkbox = &silent::checkbox;
     gui::setFunctionTable(&table);
     light->roughnessBias = 5;

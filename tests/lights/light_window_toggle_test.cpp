@@ -4,7 +4,7 @@
 #include "addon/event_handlers.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
-#include "support/fake_effect_runtime.h"
+#include "sandbox/host/stand_in_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +28,13 @@ protected:
 
     // One presented frame in which F3 is pressed now, held from before, or neither.
     void frame(bool pressedNow, bool held) {
-        keyboard.pressed.clear();
-        keyboard.held.clear();
-        if (pressedNow) {
-            keyboard.pressed.insert(f3);
-        }
-        if (pressedNow || held) {
-            keyboard.held.insert(f3);
-        }
+        keyboard.endFrame();
+        keyboard.setPressed(f3, pressedNow);
+        keyboard.setHeld(f3, pressedNow || held);
         SolmaraAddon::onPresent(keyboard.runtime());
     }
 
-    testing_support::FakeEffectRuntime keyboard;
+    sandbox::StandInRuntime keyboard;
 };
 
 TEST_F(TheToggleKey, FlipsTheLightWindowOncePerPress) {
@@ -58,8 +53,8 @@ TEST_F(TheToggleKey, DoesNothingWithoutTheModifierTheShortcutNeeds) {
     bind(true);
     frame(true, true);
     EXPECT_FALSE(showLightWindow);
-    keyboard.held.insert(SolmaraAddon::modifierKey::ctrl);
-    keyboard.pressed.insert(f3);
+    keyboard.setHeld(SolmaraAddon::modifierKey::ctrl, true);
+    keyboard.setPressed(f3, true);
     SolmaraAddon::onPresent(keyboard.runtime());
     EXPECT_TRUE(showLightWindow);
 }

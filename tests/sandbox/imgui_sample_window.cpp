@@ -6,7 +6,7 @@ namespace imgui_tests {
 
 void SampleWindow::draw() {
     static const char* const types[] = {"Point", "Spot", "Area"};
-    gui::SetNextWindowSize(ImVec2(500, 300), ImGuiCond_Once);
+    gui::SetNextWindowSize(gui::ImVec2(500, 300), gui::cond::once);
     gui::Begin(title, &open);
     gui::Text("Light %d", 3);
     gui::SameLine();
@@ -21,15 +21,15 @@ void SampleWindow::draw() {
     gui::Checkbox("On", &on);
     gui::Combo("Type", &type, types, 3);
     gui::PushItemWidth(gui::GetWindowWidth() * 0.5f);
-    gui::InputText("##Name", name, sizeof name, ImGuiInputTextFlags_ReadOnly);
+    gui::InputText("##Name", name, sizeof name, gui::inputTextFlags::readOnly);
     gui::PopItemWidth();
     if (gui::IsItemClicked()) {
         ++nameClicks;
     }
-    if (gui::BeginPopupModal("New light", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+    if (gui::BeginPopupModal("New light", nullptr, gui::windowFlags::alwaysAutoResize)) {
         ++popupFrames;
         gui::Text("Ready?");
-        if (gui::Button("Done", ImVec2(120, 0))) {
+        if (gui::Button("Done", gui::ImVec2(120, 0))) {
             ++closedPopups;
             gui::CloseCurrentPopup();
         }

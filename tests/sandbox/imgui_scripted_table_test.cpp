@@ -2,6 +2,7 @@
 
 #include "host/gui.h"
 #include "sandbox/imgui_sample_window.h"
+#include "sandbox/imgui_table_slots.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,10 +37,8 @@ protected:
     SampleWindow window;
 };
 
-TEST_F(ScriptedImGuiTable, SetsEveryFunctionOfTheTable) {
-    std::array<std::uintptr_t, sizeof(host::ImGuiFunctionTable) / sizeof(void*)> members{};
-    std::memcpy(members.data(), &imgui.table(), sizeof(host::ImGuiFunctionTable));
-    EXPECT_THAT(members, Not(Contains(std::uintptr_t{0})));
+TEST_F(ScriptedImGuiTable, ServesTheEntriesTheAddOnUsesAndTrapsEveryOther) {
+    EXPECT_EQ(imgui_tests::slotsServed(imgui.table()), imgui_tests::slotsTheAddonUses());
 }
 
 TEST_F(ScriptedImGuiTable, RecordsEachCallAsOneLineWithTheArgumentsThatMatter) {
@@ -226,7 +225,7 @@ TEST_F(ScriptedImGuiTable, LeavesReadOnlyInputsAsTheyAreAndListsTheUnusedAnswer)
     imgui.setValue("Yaw (radians)", 2.0f);
     imgui.click("Creat light"); // misspelt
     imgui.frame([&] {
-        changed = gui::InputFloat("Yaw (radians)", &yaw, 0.0f, 0.0f, "%.3f", ImGuiInputTextFlags_ReadOnly);
+        changed = gui::InputFloat("Yaw (radians)", &yaw, 0.0f, 0.0f, "%.3f", gui::inputTextFlags::readOnly);
         gui::Button("Create light");
     });
     EXPECT_FALSE(changed);

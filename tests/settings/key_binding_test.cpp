@@ -1,5 +1,5 @@
+#include "sandbox/host/stand_in_runtime.h"
 #include "settings/key_binding.h"
-#include "support/fake_effect_runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 
 namespace {
 
+using sandbox::StandInRuntime;
 using SolmaraAddon::KeyBinding;
-using testing_support::FakeEffectRuntime;
-using Query = FakeEffectRuntime::Query;
-using Queries = std::vector<std::pair<Query, std::uint32_t>>;
+using Query = StandInRuntime::Query;
+using Queries = StandInRuntime::Queries;
 
 KeyBinding binding(std::uint8_t keyCode, bool alt = false, bool ctrl = false, bool shift = false) {
     KeyBinding result;
@@ -73,11 +73,11 @@ void PrintTo(const TriggerCase& testCase, std::ostream* out) {
 class KeyBindingTrigger : public testing::TestWithParam<TriggerCase> {};
 
 TEST_P(KeyBindingTrigger, AsksThePressedKeyThenEachRequiredModifier) {
-    FakeEffectRuntime host;
-    host.held = GetParam().held;
-    host.pressed = GetParam().pressed;
+    StandInRuntime host;
+    host.holdOnly(GetParam().held);
+    host.pressOnly(GetParam().pressed);
     EXPECT_EQ(GetParam().binding.isTriggered(host.runtime()), GetParam().fires);
-    EXPECT_EQ(host.queries, GetParam().queries);
+    EXPECT_EQ(host.queries(), GetParam().queries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,19 +135,19 @@ Queries everyCapturableCode() {
 }
 
 TEST(KeyBindingCapture, AsksEveryCodeFromSevenUpButNeverTheMouseOrTheModifiersAsTheKey) {
-    FakeEffectRuntime host;
-    host.held = {1, 2, 3, 4, 5, 6, 16, 17, 18};
+    StandInRuntime host;
+    host.holdOnly({1, 2, 3, 4, 5, 6, 16, 17, 18});
     KeyBinding pending;
     pending.captureHeldKey(host.runtime());
-    EXPECT_EQ(host.queries, everyCapturableCode());
+    EXPECT_EQ(host.queries(), everyCapturableCode());
     EXPECT_EQ(pending.keyCode, 0);
     EXPECT_FALSE(pending.alt || pending.ctrl || pending.shift);
     EXPECT_EQ(pending.text, "Press a key");
 }
 
 TEST(KeyBindingCapture, TakesTheModifiersHeldWithTheKeyAskedAltCtrlShift) {
-    FakeEffectRuntime host;
-    host.held = {keyA, 17};
+    StandInRuntime host;
+    host.holdOnly({keyA, 17});
     KeyBinding pending;
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.keyCode, keyA);
@@ -159,12 +159,12 @@ TEST(KeyBindingCapture, TakesTheModifiersHeldWithTheKeyAskedAltCtrlShift) {
     const auto afterA =
         std::find(expected.begin(), expected.end(), std::pair{Query::Down, std::uint32_t{keyA}}) + 1;
     expected.insert(afterA, {{Query::Down, 18}, {Query::Down, 17}, {Query::Down, 16}});
-    EXPECT_EQ(host.queries, expected);
+    EXPECT_EQ(host.queries(), expected);
 }
 
 TEST(KeyBindingCapture, KeepsTheHighestHeldCode) {
-    FakeEffectRuntime host;
-    host.held = {keyA, keyD};
+    StandInRuntime host;
+    host.holdOnly({keyA, keyD});
     KeyBinding pending;
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.keyCode, keyD);
@@ -172,8 +172,8 @@ TEST(KeyBindingCapture, KeepsTheHighestHeldCode) {
 }
 
 TEST(KeyBindingCapture, TakesTheLeftShiftKeyWithShiftSet) {
-    FakeEffectRuntime host;
-    host.held = {0xA0, 16};
+    StandInRuntime host;
+    host.holdOnly({0xA0, 16});
     KeyBinding pending;
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.keyCode, 0xA0);
@@ -183,19 +183,19 @@ TEST(KeyBindingCapture, TakesTheLeftShiftKeyWithShiftSet) {
 }
 
 TEST(KeyBindingCapture, KeepsTheCaptureWhenTheKeyIsLetGoAndReplacesItOnAnotherKey) {
-    FakeEffectRuntime host;
+    StandInRuntime host;
     KeyBinding pending;
-    host.held = {keyF5, 18};
+    host.holdOnly({keyF5, 18});
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.text, "Alt + F5");
 
-    host.held.clear();
+    host.holdOnly({});
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.keyCode, keyF5);
     EXPECT_TRUE(pending.alt);
     EXPECT_EQ(pending.text, "Alt + F5");
 
-    host.held = {keyA};
+    host.holdOnly({keyA});
     pending.captureHeldKey(host.runtime());
     EXPECT_EQ(pending.keyCode, keyA);
     EXPECT_FALSE(pending.alt);

@@ -1,6 +1,6 @@
+#include "sandbox/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
 #include "settings/settings_store.h"
-#include "support/fake_effect_runtime.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 namespace {
 
 using namespace SolmaraAddon;
-using testing_support::FakeEffectRuntime;
 using testing_support::readBytes;
 using testing_support::ScratchDirectory;
 
@@ -24,7 +23,7 @@ protected:
     KeyCapture() { setDefaultToggleKey(toggleBinding); }
 
     void captureFrame(std::set<std::uint32_t> held) {
-        host.held = std::move(held);
+        host.holdOnly(held);
         pendingBinding.captureHeldKey(host.runtime());
     }
 
@@ -36,7 +35,7 @@ protected:
     }
 
     ScratchDirectory scratch;
-    FakeEffectRuntime host;
+    sandbox::StandInRuntime host;
     KeyBinding toggleBinding;
     KeyBinding pendingBinding;
     bool capturing = true;

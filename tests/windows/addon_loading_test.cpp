@@ -3,7 +3,6 @@
 
 #include "addon/host_call_sequences.h"
 #include "decoy_host_export.h"
-#include "host/imgui_function_table.h"
 #include "program_directory.h"
 #include "stand_in_host_dll.h"
 #include "typed_export.h"
@@ -34,13 +33,13 @@ bool addonIsLoaded() {
     return GetModuleHandleA(addonFileName) != nullptr;
 }
 
-// A fresh stand-in host for every test (its DLL is loaded anew), with an ImGui table to hand out.
+// A fresh stand-in host for every test (its DLL is loaded anew), handing out its table of traps: nothing here
+// draws the overlay.
 class TheAddonDll : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(hostDll.loaded()) << "stand_in_host.dll or one of its test exports is missing";
         hostDll.reset();
-        hostDll.setImGuiTable(&table);
         ASSERT_FALSE(addonIsLoaded());
     }
     void TearDown() override { unload(); }
@@ -53,7 +52,6 @@ protected:
     }
 
     windows_testing::StandInHostDll hostDll;
-    host::ImGuiFunctionTable table{};
     HMODULE addon = nullptr;
 };
 

@@ -3,12 +3,8 @@
 // the window, and "Create light" and "Create", clicked through the table, reach this program's stand-in
 // game as a light made, set up, placed and updated.
 
-#include "eventually.h"
-#include "program_directory.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
+#include "addon_overlay_fixture.h"
 #include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/scripted_imgui_table.h"
-#include "stand_in_host_dll.h"
 #include "support/new_light.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,14 +23,8 @@ namespace {
 using sandbox::GameCall;
 using sandbox::GameCallKind;
 using sandbox::StandInGame;
-using windows_testing::besideThisProgram;
-using windows_testing::eventually;
 
 constexpr unsigned keyF3 = 0x72;
-
-bool drew(const std::vector<std::string>& transcript, const std::string& line) {
-    return std::find(transcript.begin(), transcript.end(), line) != transcript.end();
-}
 
 std::vector<GameCall> callsOf(GameCallKind kind) {
     std::vector<GameCall> calls = StandInGame::instance().calls();
@@ -47,57 +36,24 @@ bool zeroFilled(const std::uint8_t* from, const std::uint8_t* to) {
     return std::all_of(from, to, [](std::uint8_t byte) { return byte == 0; });
 }
 
-class TheLightWindowInTheGame : public testing::Test {
+class TheLightWindowInTheGame : public windows_testing::AddonOverlayTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(hostDll.loaded());
-        hostDll.reset();
-        hostDll.setImGuiTable(&table.table());
-        game.reset();
-        std::remove("SolmaraAddon.ini");
-    }
-    void TearDown() override {
-        if (addon != nullptr) {
-            FreeLibrary(addon);
-        }
-        std::remove("SolmaraAddon.ini");
-        game.reset();
-    }
-
-    // One frame of the host: the present event, then the overlay with the add-on's page.
-    void hostFrame() {
-        table.frame([this] {
-            hostDll.presentFrame();
-            hostDll.drawOverlay();
-        });
-    }
-
     // Loaded, connected, and started: the page offers "Open window" once start-up is ready.
     void startTheAddon() {
-        addon = LoadLibraryA(besideThisProgram("SolmaraAddon.addon").c_str());
-        ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
+        load();
         ASSERT_TRUE(cameraTools.connect());
-        ASSERT_TRUE(eventually([this] {
-            hostFrame();
-            return drew(table.transcript(), "Button \"Open window\"");
-        })) << "start-up never became ready";
+        ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
     }
-
-    windows_testing::StandInHostDll hostDll;
-    sandbox::ScriptedImGuiTable table;
-    StandInGame& game = StandInGame::instance();
-    sandbox::StandInCameraTools cameraTools;
-    HMODULE addon = nullptr;
 };
 
 TEST_F(TheLightWindowInTheGame, TheToggleKeyOpensItAndCreateLightThenCreateMakeAPlacedUpdatedLight) {
     startTheAddon();
     hostFrame();
-    ASSERT_FALSE(drew(table.transcript(), "Begin \"Solmara Reshade Addon. By Pella & Dorvik.\" p_open=true"));
+    ASSERT_FALSE(drew("Begin \"Solmara Reshade Addon. By Pella & Dorvik.\" p_open=true"));
 
     hostDll.setKeyPressed(keyF3);
     hostFrame();
-    ASSERT_TRUE(drew(table.transcript(), "Begin \"Solmara Reshade Addon. By Pella & Dorvik.\" p_open=true"));
+    ASSERT_TRUE(drew("Begin \"Solmara Reshade Addon. By Pella & Dorvik.\" p_open=true"));
 
     game.clearCalls();
     table.click("Create light");
@@ -118,7 +74,7 @@ TEST_F(TheLightWindowInTheGame, TheToggleKeyOpensItAndCreateLightThenCreateMakeA
     EXPECT_TRUE(callsOf(GameCallKind::update).empty()) << "a pending light gets no update";
 
     hostFrame(); // the popup "New light", its editor in creation mode
-    ASSERT_TRUE(drew(table.transcript(), "BeginPopupModal \"New light\" flags=64"));
+    ASSERT_TRUE(drew("BeginPopupModal \"New light\" flags=64"));
     table.click("Create");
     hostFrame();
     const std::vector<GameCall> updates = callsOf(GameCallKind::update);
@@ -131,7 +87,7 @@ TEST_F(TheLightWindowInTheGame, TheToggleKeyOpensItAndCreateLightThenCreateMakeA
     EXPECT_EQ(std::memcmp(light->orientation, camera.orientation, sizeof camera.orientation), 0);
 
     hostFrame(); // the light's row, and no further update for it
-    EXPECT_TRUE(drew(table.transcript(), "Text \"Light 1\" fmt=\"Light %d\"")) << "the new light's row";
+    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "the new light's row";
     EXPECT_EQ(callsOf(GameCallKind::update).size(), 1u);
     EXPECT_EQ(game.liveComponents(), std::vector<const void*>{light});
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();

@@ -41,7 +41,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(hostDll.loaded());
         hostDll.reset();
-        hostDll.setImGuiTable(&table);
         game.reset();
         std::remove(settingsFileName);
     }
@@ -61,7 +60,6 @@ protected:
     }
 
     windows_testing::StandInHostDll hostDll;
-    unsigned char table[4096] = {}; // enough to register; nothing here draws the overlay
     StandInGame& game = StandInGame::instance();
     sandbox::StandInCameraTools cameraTools;
     HMODULE addon = nullptr;

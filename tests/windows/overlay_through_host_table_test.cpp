@@ -1,0 +1,146 @@
+// The real SolmaraAddon.addon under Wine, drawing every window it has through the host's 412-entry ImGui
+// table for Dear ImGui 1.90 as the stand-in host DLL hands it out: the settings page in each of its states,
+// the notification, the light window, "Create light", the "New light" popup and "Create", an editor window
+// and the "Clear light list" popup. Every entry the add-on must not call is a trap that ends this program
+// naming the slot; the host's ImGuiIO object, filled with a pattern, must come back unchanged but for
+// MouseDrawCursor at byte 88.
+
+#include "addon_overlay_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using windows_testing::eventually;
+
+constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
+constexpr std::size_t mouseDrawCursorByte = 88;
+
+std::vector<unsigned char> ioPattern(std::size_t size) {
+    std::vector<unsigned char> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>(0x5A ^ (i * 7));
+    }
+    bytes[mouseDrawCursorByte] = 0; // false: the one byte the add-on may write
+    return bytes;
+}
+
+class TheAddonThroughTheHostsTable : public windows_testing::AddonOverlayTest {
+protected:
+    void SetUp() override {
+        AddonOverlayTest::SetUp();
+        std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
+    }
+    void TearDown() override {
+        game.holdTypeRegistryGetter(false); // before the add-on's start-up thread is waited for
+        AddonOverlayTest::TearDown();
+    }
+
+    bool drewStartingWith(const std::string& start) const {
+        const std::vector<std::string>& lines = table.transcript();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.starts_with(start); });
+    }
+
+    // The IO object's bytes that differ from the pattern, by offset.
+    std::vector<std::size_t> changedIoBytes() {
+        std::vector<std::size_t> changed;
+        const auto bytes = table.ioBytes();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] != pattern[i]) {
+                changed.push_back(i);
+            }
+        }
+        return changed;
+    }
+
+    const std::vector<unsigned char> pattern = ioPattern(table.ioBytes().size());
+};
+
+TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDrawCursorOfItsIo) {
+    load();
+    hostFrame();
+    ASSERT_TRUE(drew("Button \"Initialize Solmara\""));
+
+    // Start-up held in its middle: the page says so.
+    game.holdTypeRegistryGetter(true);
+    table.click("Initialize Solmara");
+    hostFrame();
+    ASSERT_TRUE(eventually([&] {
+        // No present event: its per-frame update would wait for the getter too.
+        table.frame([this] { hostDll.drawOverlay(); });
+        return drew("Text \"Initializing Solmara...\"");
+    }));
+    game.holdTypeRegistryGetter(false);
+    ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
+
+    // The camera tools connect: their notification, and their data in the opened camera section.
+    ASSERT_TRUE(cameraTools.connect());
+    table.click("Camera tools info");
+    hostFrame();
+    EXPECT_TRUE(drew("Begin \"TavoConnector_Notifications\" flags=325"));
+    EXPECT_TRUE(drew("Text \"Solmara Addon: Camera tools connected.\" fmt=\"%s\""));
+    hostFrame();
+    EXPECT_TRUE(drew("InputFloat3 \"Camera coordinates\" v=0,0,0 \"%.1f\" flags=16384"));
+
+    // A shortcut capture, cancelled.
+    table.click("##Key shortcut");
+    hostFrame();
+    EXPECT_TRUE(drew("Button \"Cancel\""));
+    table.click("Cancel");
+    hostFrame();
+
+    // The light window, a light made through "New light", its editor as an area light with the position's
+    // tooltip, and the list cleared.
+    table.click("Open window");
+    hostFrame();
+    ASSERT_TRUE(drewAfterFrames(std::string("Begin \"") + lightWindow + "\" p_open=true"));
+    table.click("Create light");
+    hostFrame();
+    hostFrame();
+    ASSERT_TRUE(drew("BeginPopupModal \"New light\" flags=64"));
+    table.click("Create");
+    hostFrame();
+    hostFrame();
+    ASSERT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\""));
+    table.click("Edit");
+    hostFrame();
+    table.setValue("Type", std::string("Area"));
+    table.hover("X, Y, Z");
+    hostFrame();
+    EXPECT_TRUE(drew("Begin \"Edit light 1##\" p_open=true flags=64"));
+    EXPECT_TRUE(drew("IsItemHovered flags=32768"));
+    EXPECT_TRUE(drewStartingWith("DragFloat \"Source radius\""));
+    EXPECT_TRUE(drewStartingWith("SetTooltip \"Click and hold"));
+    table.click("Clear light list");
+    hostFrame();
+    hostFrame();
+    table.click("Yes");
+    hostFrame();
+    EXPECT_TRUE(game.liveComponents().empty());
+
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
+    EXPECT_TRUE(table.io().MouseDrawCursor);
+}
+
+TEST_F(TheAddonThroughTheHostsTable, CarriesTheIncompatibleGamesPage) {
+    game.leaveOutSite("AOB_SOLMARA_OFFSET_CAMERASYSTEM");
+    load();
+    table.click("Initialize Solmara");
+    hostFrame();
+    ASSERT_TRUE(drewAfterFrames("Text \"This Solmara add-on is incompatible with your game version!\""));
+    EXPECT_TRUE(
+        drew("Text \"The following AOBs weren't found: \\nAOB_SOLMARA_OFFSET_CAMERASYSTEM\\n\" fmt=\"%s\""));
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    EXPECT_TRUE(changedIoBytes().empty());
+}
+
+} // namespace
