@@ -61,6 +61,7 @@ public:
     Replayer(const Replayer&) = delete;
     Replayer& operator=(const Replayer&) = delete;
 
+    // The stage the steps run on (replay_stage.h), with frame() and screenshotPath() below.
     SandboxWorld& world() override { return world_; }
     HeadlessImGuiSession& session() override { return *session_; }
     WidgetDriver& driver() override { return *driver_; }
