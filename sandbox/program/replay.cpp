@@ -6,7 +6,8 @@
 #include "sandbox/program/imgui_opengl.h"
 #include "sandbox/program/offscreen_gl_context.h"
 #include "sandbox/program/overlay_windows.h"
-#include "sandbox/program/png_file.h"
+#include "sandbox/program/replay_stage.h"
+#include "sandbox/program/replay_steps.h"
 #include "sandbox/program/replay_summary.h"
 #include "sandbox/program/sandbox_world.h"
 #include "sandbox/program/scene_lights.h"
@@ -25,8 +26,6 @@ namespace sandbox::program {
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60.0;
-constexpr int framesToReachAWidget = 60; // a click or a value waits this long for its widget to be drawn
-constexpr float degrees = 3.14159265f / 180.0f;
 
 // The windows a user sees at the end of a frame, by name: top-level windows and popups, not tooltips or a
 // combo's list.
@@ -40,19 +39,11 @@ std::vector<std::string> shownWindows() {
     return names;
 }
 
-// A camera move or turn spread over frames.
-struct Motion {
-    Vec3 step;     // along the camera's axes, each frame
-    float yaw = 0; // radians each frame
-    float pitch = 0;
-    int framesLeft = 0;
-};
-
-class Replayer {
+class Replayer final : public ReplayStage {
 public:
     Replayer(const ReplayScript& script, const ReplayOptions& options) : script_(script), options_(options) {}
 
-    ~Replayer() {
+    ~Replayer() override {
         world_.stop();
         if (imguiOpenGl_) {
             shutdownImGuiOpenGl();
@@ -70,6 +61,19 @@ public:
     Replayer(const Replayer&) = delete;
     Replayer& operator=(const Replayer&) = delete;
 
+    // The stage the steps run on (replay_stage.h), with frame() and screenshotPath() below.
+    SandboxWorld& world() override { return world_; }
+    HeadlessImGuiSession& session() override { return *session_; }
+    WidgetDriver& driver() override { return *driver_; }
+    void startMotion(const Motion& motion) override { motion_ = motion; }
+    int motionFramesLeft() const override { return motion_.framesLeft; }
+    void placeWindow(const std::string& name, ImVec2 at) override {
+        placement_ = Placement{name, at};
+        placementError_.clear();
+    }
+    const std::string& placementError() const override { return placementError_; }
+    const Image& compositePicture() const override { return compositePicture_; }
+
     ReplayOutcome run() {
         outcome_.lens = {1.0471976f, script_.settings.width, script_.settings.height};
         std::string error;
@@ -79,7 +83,7 @@ public:
         }
         outcome_.coordinateFactor = world_.coordinateFactor();
         for (const ScriptStep& step : script_.steps) {
-            const bool done = runStep(step, error);
+            const bool done = stepKind(step.kind).run(*this, step, error);
             StepRecord record = recordOf(step);
             if (step.kind == StepKind::screenshot && done) {
                 record.screenshot = screenshotPath(step.text);
@@ -149,11 +153,11 @@ private:
         return world_.start(worldOptionsFrom(settings), driver_->table(), error);
     }
 
-    std::string screenshotPath(const std::string& name) const {
+    std::string screenshotPath(const std::string& name) const override {
         return (outputDirectory_ / (name + ".png")).string();
     }
 
-    void frame(bool picture = false) {
+    void frame(bool picture = false) override {
         if (motion_.framesLeft > 0) {
             world_.setCameraPose(world_.cameraPose().moved(motion_.step).turned(motion_.yaw, motion_.pitch));
             --motion_.framesLeft;
@@ -188,123 +192,6 @@ private:
             ImGui::SetWindowPos(placement_->name.c_str(), placement_->at);
         }
         placement_.reset();
-    }
-
-    bool runStep(const ScriptStep& step, std::string& error) {
-        switch (step.kind) {
-        case StepKind::wait:
-            for (int i = 0; i < step.frames; ++i) {
-                frame();
-            }
-            return true;
-        case StepKind::press:
-        case StepKind::hold:
-            world_.pressKey(step.keyCode);
-            for (int i = 0; i < (step.kind == StepKind::press ? 1 : step.frames); ++i) {
-                frame();
-            }
-            world_.setKeyHeld(step.keyCode, false);
-            frame();
-            return true;
-        case StepKind::click:
-        case StepKind::close:
-            if (step.kind == StepKind::click) {
-                session_->click(step.text, step.occurrence);
-            } else {
-                session_->clickCloseBox(step.text);
-            }
-            for (int i = 0; i < framesToReachAWidget && session_->clickPending(); ++i) {
-                frame();
-            }
-            if (session_->clickPending()) {
-                error = step.kind == StepKind::click ? "no widget \"" + step.text + "\" to click"
-                                                     : "no window \"" + step.text + "\" with a close box";
-                return false;
-            }
-            frame(); // what the click did shows in the next frame
-            return true;
-        case StepKind::set:
-            driver_->setValue(step.text, step.occurrence, step.values);
-            for (int i = 0; i < framesToReachAWidget && driver_->settingPending(); ++i) {
-                frame();
-            }
-            if (driver_->settingPending()) {
-                error = "no widget \"" + step.text + "\" to set";
-                return false;
-            }
-            if (!driver_->settingError().empty()) {
-                error = driver_->settingError();
-                return false;
-            }
-            frame();
-            return true;
-        case StepKind::move:
-        case StepKind::turn:
-            motion_ = motionOf(step);
-            while (motion_.framesLeft > 0) {
-                frame();
-            }
-            return true;
-        case StepKind::place:
-            placement_ = Placement{step.text, ImVec2(step.x, step.y)};
-            placementError_.clear();
-            frame();
-            frame();
-            error = placementError_;
-            return placementError_.empty();
-        case StepKind::scroll:
-            // One notch a frame, with the mouse over the window's middle, as ImGui reads a wheel.
-            for (int i = 0; i < step.frames; ++i) {
-                ImGuiWindow* window = ImGui::FindWindowByName(step.text.c_str());
-                if (window == nullptr || !window->Active) {
-                    error = "no window \"" + step.text + "\" to scroll";
-                    return false;
-                }
-                ImGuiIO& io = ImGui::GetIO();
-                io.MousePos =
-                    ImVec2(window->Pos.x + window->Size.x * 0.5f, window->Pos.y + window->Size.y * 0.5f);
-                io.MouseWheel = step.amount;
-                frame();
-            }
-            frame();
-            return true;
-        case StepKind::screenshot:
-            frame(true);
-            if (std::string reason; !writePng(screenshotPath(step.text), compositePicture_, reason)) {
-                error = "cannot write \"" + screenshotPath(step.text) + "\": " + reason;
-                return false;
-            }
-            return true;
-        case StepKind::expectLights: {
-            const std::size_t live = StandInGame::instance().liveComponents().size();
-            if (live != static_cast<std::size_t>(step.amount)) {
-                error = "the game holds " + std::to_string(live) + " live light(s)";
-                return false;
-            }
-            return true;
-        }
-        }
-        return false;
-    }
-
-    static Motion motionOf(const ScriptStep& step) {
-        Motion motion;
-        motion.framesLeft = step.frames;
-        const float share = step.amount / static_cast<float>(step.frames);
-        if (step.kind == StepKind::move) {
-            const std::string& way = step.text;
-            motion.step = way == "forward" ? Vec3{0, share, 0}
-                          : way == "back"  ? Vec3{0, -share, 0}
-                          : way == "right" ? Vec3{share, 0, 0}
-                          : way == "left"  ? Vec3{-share, 0, 0}
-                          : way == "up"    ? Vec3{0, 0, share}
-                                           : Vec3{0, 0, -share};
-        } else {
-            const float angle = share * degrees;
-            motion.yaw = step.text == "left" ? angle : step.text == "right" ? -angle : 0.0f;
-            motion.pitch = step.text == "up" ? angle : step.text == "down" ? -angle : 0.0f;
-        }
-        return motion;
     }
 
     StepRecord recordOf(const ScriptStep& step) {

@@ -2,6 +2,7 @@
 // exports, the real module enumeration and the real loader.
 
 #include "addon/host_call_sequences.h"
+#include "addon_in_game_fixture.h"
 #include "decoy_host_export.h"
 #include "program_directory.h"
 #include "stand_in_host_dll.h"
@@ -23,14 +24,11 @@ using addon_testing::unregistrationCalls;
 using windows_testing::besideThisProgram;
 using Strings = std::vector<std::string>;
 
-constexpr const char* addonFileName = "SolmaraAddon.addon";
+using windows_testing::addonFileName;
+using windows_testing::addonIsLoaded;
 
 HMODULE loadAddon() {
     return LoadLibraryA(besideThisProgram(addonFileName).c_str());
-}
-
-bool addonIsLoaded() {
-    return GetModuleHandleA(addonFileName) != nullptr;
 }
 
 // A fresh stand-in host for every test (its DLL is loaded anew), handing out its table of traps: nothing here

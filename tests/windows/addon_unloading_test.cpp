@@ -3,9 +3,7 @@
 // keeps presenting. The program must carry on each time (and CTest sees it exit normally afterwards):
 // the module leaves, the host holds nothing of it, and frames go on without it.
 
-#include "program_directory.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
-#include "sandbox/game/stand_in_game.h"
+#include "addon_in_game_fixture.h"
 #include "stand_in_host_dll.h"
 
 #include <gtest/gtest.h>
@@ -13,34 +11,19 @@
 #include <windows.h>
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <mutex>
 #include <thread>
 
 namespace {
 
-using sandbox::StandInGame;
-using windows_testing::besideThisProgram;
+using windows_testing::addonIsLoaded;
+using windows_testing::addonLeaves;
+using windows_testing::eventually;
 
-constexpr const char* addonFileName = "SolmaraAddon.addon";
 constexpr int unloadsDuringStartUp = 20;
 constexpr int unloadsDuringFrames = 20;
 // Frames presented with the add-on loaded, and again after it left, in each round.
 constexpr int framesEachSide = 5;
-
-bool addonIsLoaded() {
-    return GetModuleHandleA(addonFileName) != nullptr;
-}
-
-// Waits for the loader to finish with the module: a start-up thread still running keeps it loaded until
-// its last instruction. False if it never leaves.
-bool addonLeaves() {
-    for (int i = 0; i < 3000 && addonIsLoaded(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return !addonIsLoaded();
-}
 
 // The host's render thread: presents frames until told to stop. The host never unloads an add-on in the
 // middle of a frame, so frames and unloading take turns through `hostTurn`.
@@ -84,24 +67,11 @@ private:
     std::thread thread_; // last: it starts running once everything above exists
 };
 
-class UnloadingTheAddon : public testing::Test {
+class UnloadingTheAddon : public windows_testing::AddonInTheGameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(hostDll.loaded());
-        hostDll.reset();
-        game.reset();
-        std::remove("SolmaraAddon.ini");
+        ASSERT_NO_FATAL_FAILURE(AddonInTheGameTest::SetUp());
         ASSERT_FALSE(addonIsLoaded());
-    }
-    void TearDown() override { game.reset(); }
-
-    HMODULE loadAndConnect() {
-        HMODULE addon = LoadLibraryA(besideThisProgram(addonFileName).c_str());
-        EXPECT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
-        if (addon != nullptr) {
-            EXPECT_TRUE(cameraTools.connect()); // starts the start-up thread
-        }
-        return addon;
     }
 
     // After each unload: the module is gone and the host holds no registration of it.
@@ -112,18 +82,13 @@ protected:
         EXPECT_FALSE(hostDll.hasSettingsPage());
         game.reset(); // every start-up thread has ended with the module
     }
-
-    windows_testing::StandInHostDll hostDll;
-    StandInGame& game = StandInGame::instance();
-    sandbox::StandInCameraTools cameraTools;
 };
 
 TEST_F(UnloadingTheAddon, DuringStartUpAgainAndAgainLetsTheProgramCarryOn) {
     for (int round = 0; round < unloadsDuringStartUp; ++round) {
         SCOPED_TRACE(round);
-        HMODULE addon = loadAndConnect();
-        ASSERT_NE(addon, nullptr);
-        FreeLibrary(addon); // at once: the start-up thread has only just begun
+        ASSERT_NO_FATAL_FAILURE(loadAndConnect());
+        unload(); // at once: the start-up thread has only just begun
         expectGone();
         if (HasFailure()) {
             return;
@@ -137,22 +102,19 @@ TEST_F(UnloadingTheAddon, BetweenFramesWhileStartingOrStartedLetsFramesGoOn) {
     RenderThread render(hostDll);
     for (int round = 0; round < unloadsDuringFrames; ++round) {
         SCOPED_TRACE(round);
-        HMODULE addon = nullptr;
         {
             std::lock_guard turn(render.hostTurn());
-            addon = loadAndConnect();
+            loadAndConnect();
         }
-        ASSERT_NE(addon, nullptr);
+        ASSERT_FALSE(HasFatalFailure());
         // Every other round the start-up thread has found the light class before the host lets go.
         if (round % 2 == 1) {
-            for (int i = 0; i < 3000 && game.callKinds().empty(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            eventually([&] { return !game.callKinds().empty(); });
         }
         render.waitForFrames(framesEachSide);
         {
             std::lock_guard turn(render.hostTurn());
-            FreeLibrary(addon);
+            unload();
         }
         render.waitForFrames(framesEachSide);
         expectGone();

@@ -40,8 +40,7 @@ class TheLightWindowInTheGame : public windows_testing::AddonOverlayTest {
 protected:
     // Loaded, connected, and started: the page offers "Open window" once start-up is ready.
     void startTheAddon() {
-        load();
-        ASSERT_TRUE(cameraTools.connect());
+        ASSERT_NO_FATAL_FAILURE(loadAndConnect());
         ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
     }
 };

@@ -4,13 +4,10 @@
 // executable on the add-on's own thread.
 
 #include "addon/startup_blocks.h"
-#include "eventually.h"
+#include "addon_in_game_fixture.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"
-#include "program_directory.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
 #include "sandbox/game/stand_in_game.h"
-#include "stand_in_host_dll.h"
 
 #include <gtest/gtest.h>
 
@@ -25,44 +22,23 @@ namespace {
 
 using sandbox::GameCallKind;
 using sandbox::StandInGame;
-using windows_testing::besideThisProgram;
+using windows_testing::addonLeaves;
 using windows_testing::eventually;
-
-constexpr const char* addonFileName = "SolmaraAddon.addon";
-constexpr const char* settingsFileName = "SolmaraAddon.ini"; // the working directory is this program's
+using windows_testing::settingsFileName;
 
 bool lightClassLookedUp() {
     const auto kinds = StandInGame::instance().callKinds();
     return std::find(kinds.begin(), kinds.end(), GameCallKind::findClass) != kinds.end();
 }
 
-class TheAddonInTheGame : public testing::Test {
+class TheAddonInTheGame : public windows_testing::AddonInTheGameTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(hostDll.loaded());
-        hostDll.reset();
-        game.reset();
-        std::remove(settingsFileName);
-    }
     void TearDown() override {
         if (addon != nullptr) {
             EXPECT_TRUE(eventually(lightClassLookedUp)) << "a start-up run never ended";
-            FreeLibrary(addon);
         }
-        std::remove(settingsFileName);
-        game.reset();
+        AddonInTheGameTest::TearDown();
     }
-
-    void loadAndConnect() {
-        addon = LoadLibraryA(besideThisProgram(addonFileName).c_str());
-        ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
-        ASSERT_TRUE(cameraTools.connect());
-    }
-
-    windows_testing::StandInHostDll hostDll;
-    StandInGame& game = StandInGame::instance();
-    sandbox::StandInCameraTools cameraTools;
-    HMODULE addon = nullptr;
 };
 
 TEST_F(TheAddonInTheGame, FindsThePlantedSitesFirstInThisWholeExecutable) {
@@ -105,10 +81,9 @@ TEST_F(TheAddonInTheGame, AsksTheRuntimeForTheToggleKeyTheSettingsFileNames) {
 
 TEST_F(TheAddonInTheGame, UnloadedDuringStartUpItFinishesTheRunAndThenLeaves) {
     loadAndConnect();
-    FreeLibrary(addon); // the host lets go while the start-up thread still works
-    addon = nullptr;
+    unload(); // the host lets go while the start-up thread still works
     EXPECT_TRUE(eventually(lightClassLookedUp));
-    EXPECT_TRUE(eventually([] { return GetModuleHandleA(addonFileName) == nullptr; }));
+    EXPECT_TRUE(addonLeaves());
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+// The real SolmaraAddon.addon loaded into this program, which is the game: the stand-in host DLL beside it,
+// the stand-in game's state and the settings file fresh for every test, and the stand-in camera tools to
+// start it. The overlay tests build on it (addon_overlay_fixture.h).
+
+#include "eventually.h"
+#include "program_directory.h"
+#include "sandbox/camera_tools/stand_in_camera_tools.h"
+#include "sandbox/game/stand_in_game.h"
+#include "stand_in_host_dll.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace windows_testing {
+
+inline constexpr const char* addonFileName = "SolmaraAddon.addon";
+inline constexpr const char* settingsFileName = "SolmaraAddon.ini"; // the working directory is this program's
+
+inline bool addonIsLoaded() {
+    return GetModuleHandleA(addonFileName) != nullptr;
+}
+
+// Waits for the loader to finish with the module: a start-up thread still running keeps it loaded until its
+// last instruction. False if it never leaves.
+inline bool addonLeaves() {
+    return eventually([] { return !addonIsLoaded(); });
+}
+
+class AddonInTheGameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(hostDll.loaded());
+        hostDll.reset();
+        game.reset();
+        std::remove(settingsFileName);
+    }
+    void TearDown() override {
+        unload();
+        std::remove(settingsFileName);
+        game.reset();
+    }
+
+    void load() {
+        addon = LoadLibraryA(besideThisProgram(addonFileName).c_str());
+        ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
+    }
+
+    // Loaded, and the camera tools connected, which starts the add-on's start-up thread.
+    void loadAndConnect() {
+        ASSERT_NO_FATAL_FAILURE(load());
+        ASSERT_TRUE(cameraTools.connect());
+    }
+
+    // The host lets go of the add-on; a start-up thread still running keeps the module a while longer.
+    void unload() {
+        if (addon != nullptr) {
+            FreeLibrary(addon);
+            addon = nullptr;
+        }
+    }
+
+    StandInHostDll hostDll;
+    sandbox::StandInGame& game = sandbox::StandInGame::instance();
+    sandbox::StandInCameraTools cameraTools;
+    HMODULE addon = nullptr;
+};
+
+} // namespace windows_testing
