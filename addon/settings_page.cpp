@@ -5,7 +5,7 @@
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "camera/camera_tools_block.h"
-#include "camera/camera_tools_link.h"
+#include "addon/camera_tools_link.h"
 #include "host/gui.h"
 
 #include <array>

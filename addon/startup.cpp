@@ -1,8 +1,8 @@
 #include "addon/startup.h"
 
-#include "addon/address_table.h"
+#include "addresses/address_table.h"
 #include "addon/shared_state.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "diagnostics/globals.h"
 #include "diagnostics/log.h"
 #include "lights/game_objects.h"

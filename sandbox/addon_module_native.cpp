@@ -3,7 +3,7 @@
 #include "sandbox/addon_module_native.h"
 
 #include "addon/module_exports.h"
-#include "camera/camera_tools_link.h"
+#include "addon/camera_tools_link.h"
 
 namespace sandbox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "addon/shared_state.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "sandbox/game/stand_in_game.h"
 #include "settings_page_fixture.h"
 

@@ -2,14 +2,14 @@
 
 #ifndef _WIN32
 
-#include "addon/address_table.h"
+#include "addresses/address_table.h"
 #include "addon/event_handlers.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "addon_globals.h"
-#include "camera/camera_tools_link.h"
+#include "addon/camera_tools_link.h"
 #include "host/gui.h"
 #include "platform/native/process_model.h"
 #include "sandbox/game/install_stand_in_game.h"

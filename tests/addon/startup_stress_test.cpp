@@ -4,14 +4,14 @@
 
 #ifndef _WIN32
 
-#include "addon/address_table.h"
+#include "addresses/address_table.h"
 #include "addon/event_handlers.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "addon_globals.h"
-#include "camera/camera_tools_link.h"
+#include "addon/camera_tools_link.h"
 #include "host/gui.h"
 #include "lights/light_list.h"
 #include "platform/native/process_model.h"

@@ -1,8 +1,8 @@
-#include "addon/address_table.h"
+#include "addresses/address_table.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "addon_globals.h"
 #include "support/scratch_directory.h"
 

@@ -3,7 +3,7 @@
 // beside it. The stand-in camera tools connect through the add-on's exports, which starts the scan of this
 // executable on the add-on's own thread.
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "eventually.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"
