@@ -1,6 +1,7 @@
 #include "addon/event_handlers.h"
 
 #include "addon/key_shortcut_capture.h"
+#include "addon/light_sets_section.h"
 #include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
@@ -98,7 +99,7 @@ void drawCameraSection() {
 } // namespace
 
 // The add-on's page in the host's overlay: start-up, the light window, the key shortcut, the camera tools'
-// data.
+// data and, once ready, the light sets.
 void drawSettingsPage(host::EffectRuntime* runtime) {
     if (solmaraManager.capturing) {
         pendingBinding.captureHeldKey(runtime);
@@ -126,6 +127,9 @@ void drawSettingsPage(host::EffectRuntime* runtime) {
     gui::Spacing();
     if (gui::CollapsingHeader("Camera tools info")) {
         drawCameraSection();
+    }
+    if (solmaraManager.state.load() == StartupState::Ready) {
+        drawLightSetsHeader();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "camera/angle_wrap.h"
 #include "host/gui.h"
 #include "lights/light_editor_fields.h"
+#include "lights/light_field_access.h"
 #include "lights/light_operations.h"
 
 #include <cstdint>
@@ -23,19 +24,6 @@ void sectionHeader(const char* title) {
     gui::Separator();
 }
 
-// The fields are reached by their offsets and copied in and out, as game memory is.
-template <typename T>
-T load(const entLightComponent& light, LightField field) {
-    T value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&light) + field.offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void store(entLightComponent& light, LightField field, T value) {
-    std::memcpy(reinterpret_cast<unsigned char*>(&light) + field.offset, &value, sizeof value);
-}
-
 // A bool field of the game's as its byte says: any byte but 0 is set.
 bool isSet(const bool& flag) {
     std::uint8_t byte;
@@ -43,34 +31,13 @@ bool isSet(const bool& flag) {
     return byte != 0;
 }
 
-// A 32-bit copy of an integer field: an 8-bit one zero- or sign-extended as its type says.
-int loadInt(const entLightComponent& light, LightField field) {
-    switch (field.type) {
-    case LightFieldType::int32:
-        return load<std::int32_t>(light, field);
-    case LightFieldType::int8:
-        return load<std::int8_t>(light, field);
-    default:
-        return load<std::uint8_t>(light, field);
-    }
-}
-
-// The copy written back: the whole of a 32-bit field, the low byte of an 8-bit one.
-void storeInt(entLightComponent& light, LightField field, int value) {
-    if (field.type == LightFieldType::int32) {
-        store<std::int32_t>(light, field, value);
-    } else {
-        store(light, field, static_cast<std::uint8_t>(value & 0xFF));
-    }
-}
-
 bool drawCheckbox(entLightComponent& light, const LightEditorField& row) {
-    const auto byte = load<std::uint8_t>(light, row.field);
+    const auto byte = loadField<std::uint8_t>(light, row.field);
     if (row.field.type == LightFieldType::boolean) {
         bool ticked = byte != 0;
         const bool changed = gui::Checkbox(row.label, &ticked);
         if (ticked != (byte != 0)) { // as the widget edits it in place: written only when it flips
-            store(light, row.field, ticked);
+            storeField(light, row.field, ticked);
         }
         return changed;
     }
@@ -79,36 +46,36 @@ bool drawCheckbox(entLightComponent& light, const LightEditorField& row) {
     const auto off = static_cast<std::uint8_t>(row.min);
     bool ticked = byte == on;
     const bool changed = gui::Checkbox(row.label, &ticked);
-    store(light, row.field, ticked ? on : off);
+    storeField(light, row.field, ticked ? on : off);
     return changed;
 }
 
 bool drawField(entLightComponent& light, const LightEditorField& row) {
     switch (row.widget) {
     case LightWidget::dragFloat: {
-        auto value = load<float>(light, row.field);
+        auto value = loadField<float>(light, row.field);
         const bool changed = gui::DragFloat(row.label, &value, row.speed, row.min, row.max, row.format, 0);
-        store(light, row.field, value);
+        storeField(light, row.field, value);
         return changed;
     }
     case LightWidget::inputFloat: {
-        auto value = load<float>(light, row.field);
+        auto value = loadField<float>(light, row.field);
         const bool changed = gui::InputFloat(row.label, &value, row.speed, 0.0f, row.format, 0);
-        store(light, row.field, value);
+        storeField(light, row.field, value);
         return changed;
     }
     case LightWidget::dragInt: { // the copy is written back on every frame, changed or not
-        int value = loadInt(light, row.field);
+        int value = loadIntField(light, row.field);
         const bool changed = gui::DragInt(row.label, &value, row.speed, static_cast<int>(row.min),
                                           static_cast<int>(row.max), row.format, 0);
-        storeInt(light, row.field, value);
+        storeIntField(light, row.field, value);
         return changed;
     }
     case LightWidget::combo: {
-        int value = loadInt(light, row.field);
+        int value = loadIntField(light, row.field);
         const bool changed =
             gui::Combo(row.label, &value, row.items.data(), static_cast<int>(row.items.size()));
-        storeInt(light, row.field, value);
+        storeIntField(light, row.field, value);
         return changed;
     }
     case LightWidget::checkbox:

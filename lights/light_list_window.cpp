@@ -2,6 +2,7 @@
 
 #include "addon/shared_state.h"
 #include "host/gui.h"
+#include "lights/confirmation_popup.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor.h"
 #include "lights/light_list.h"
@@ -86,19 +87,9 @@ void drawClearListPopup() {
     if (gui::Button(clearListPopup)) {
         gui::OpenPopup(clearListPopup);
     }
-    if (gui::BeginPopupModal(clearListPopup, nullptr, sizedToContent)) {
-        gui::Text("%s", "Are you sure you want to clear the list of lights? No undo!\n\n");
-        gui::Separator();
-        if (gui::Button("Yes", gui::ImVec2(120, 0))) {
-            clearLights();
-            gui::CloseCurrentPopup();
-        }
-        gui::SetItemDefaultFocus();
-        gui::SameLine();
-        if (gui::Button("No", gui::ImVec2(120, 0))) {
-            gui::CloseCurrentPopup();
-        }
-        gui::EndPopup();
+    if (drawConfirmationPopup(clearListPopup,
+                              "Are you sure you want to clear the list of lights? No undo!\n\n")) {
+        clearLights();
     }
 }
 

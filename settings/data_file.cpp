@@ -222,10 +222,11 @@ DataFileSection* CDataFile::FindSection(std::string_view name) {
 
 const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view section) const {
     const DataFileSection* found = FindSection(section);
-    if (found == nullptr) {
-        return nullptr;
-    }
-    for (const DataFileKey& entry : found->keys) {
+    return found != nullptr ? FindKeyIn(*found, key) : nullptr;
+}
+
+const DataFileKey* CDataFile::FindKeyIn(const DataFileSection& section, std::string_view key) {
+    for (const DataFileKey& entry : section.keys) {
         if (NamesEqual(entry.name, key)) {
             return &entry;
         }

@@ -49,6 +49,10 @@ public:
     const DataFileSection* FindSection(std::string_view name) const;
     DataFileKey* FindKey(std::string_view key, std::string_view section);
     const DataFileKey* FindKey(std::string_view key, std::string_view section) const;
+    // A key of a section already at hand, without looking the section up again.
+    static const DataFileKey* FindKeyIn(const DataFileSection& section, std::string_view key);
+    // Whether two names are the same name here: equal without regard to ASCII letter case.
+    static bool NamesEqual(std::string_view left, std::string_view right);
 
     std::string GetValue(std::string_view key, std::string_view section) const;
     // The value read as a decimal number, low 32 bits; -1 when there is no value.
@@ -66,7 +70,6 @@ private:
     static std::string TrimText(std::string_view text);
     static std::string SplitKeyValue(std::string& line);
     static std::string MakeCommentText(std::string_view comment);
-    static bool NamesEqual(std::string_view left, std::string_view right);
     static bool WriteLine(std::FILE* file, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
     static void ReportMessage(int level, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
 

@@ -111,10 +111,11 @@ private:
             return false;
         }
         outputDirectory_ = out;
-        // The folder stands for the game's working folder, where the add-on keeps its settings file and
-        // its log; each run starts from a game without them.
+        // The folder stands for the game's working folder, where the add-on keeps its settings file, its
+        // log and its light sets; each run starts from a game without them.
         std::filesystem::remove(out / "SolmaraAddon.ini", failed);
         std::filesystem::remove(out / "SolmaraAddon.log", failed);
+        std::filesystem::remove_all(out / "SolmaraLights", failed);
         previousDirectory_ = std::filesystem::current_path(failed);
         if (!failed) {
             std::filesystem::current_path(out, failed);

@@ -1,5 +1,7 @@
 #include "sandbox/program/widget_driver.h"
 
+#include "host/imgui_flags.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -116,6 +118,26 @@ struct WidgetDriver::Hooks {
         return false;
     }
 
+    // The values as one text, a blank between two, typed into a text field's buffer.
+    static bool typed(char* buffer, std::size_t size, ImGuiInputTextFlags flags) {
+        if ((flags & inputTextFlags::readOnly) != 0) {
+            done("\"" + activeDriver->label_ + "\" is read-only");
+            return false;
+        }
+        std::string text;
+        for (const std::string& word : activeDriver->values_) {
+            text += (text.empty() ? "" : " ") + word;
+        }
+        if (text.size() >= size) {
+            done("\"" + activeDriver->label_ + "\" holds at most " + std::to_string(size > 0 ? size - 1 : 0) +
+                 " characters");
+            return false;
+        }
+        std::memcpy(buffer, text.c_str(), text.size() + 1);
+        done("");
+        return true;
+    }
+
     static bool dragFloat(const char* label, float* v, float speed, float lo, float hi, const char* format,
                           ImGuiSliderFlags flags) {
         const bool changed = located.DragFloat(label, v, speed, lo, hi, format, flags);
@@ -148,6 +170,11 @@ struct WidgetDriver::Hooks {
     static bool colorPicker3(const char* label, float color[3], ImGuiColorEditFlags flags) {
         const bool changed = located.ColorPicker3(label, color, flags);
         return targeted(label) ? floats(color, 3) || changed : changed;
+    }
+    static bool inputText(const char* label, char* buffer, size_t size, ImGuiInputTextFlags flags,
+                          ImGuiInputTextCallback callback, void* userData) {
+        const bool changed = located.InputText(label, buffer, size, flags, callback, userData);
+        return targeted(label) ? typed(buffer, size, flags) || changed : changed;
     }
     static bool checkbox(const char* label, bool* v) {
         const bool changed = located.Checkbox(label, v);
@@ -193,6 +220,7 @@ WidgetDriver::WidgetDriver(const host::ImGuiFunctionTable& table) : table_(table
     table_.InputFloat = &Hooks::inputFloat;
     table_.ColorEdit3 = &Hooks::colorEdit3;
     table_.ColorPicker3 = &Hooks::colorPicker3;
+    table_.InputText = &Hooks::inputText;
     table_.Checkbox = &Hooks::checkbox;
     table_.Combo = &Hooks::combo;
     table_.TextV = &Hooks::textV;

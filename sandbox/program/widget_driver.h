@@ -27,7 +27,8 @@ public:
     void beginFrame();
 
     // The occurrence-th widget with this label in a frame gets these values: numbers (as many as the
-    // widget holds), on or off for a checkbox, an item's name or number for a combo box.
+    // widget holds), on or off for a checkbox, an item's name or number for a combo box, the text for a text
+    // field (the values joined by blanks).
     void setValue(std::string label, int occurrence, std::vector<std::string> values);
     bool settingPending() const noexcept { return pending_; }
     // Why the last value could not be given to its widget; empty when it was.

@@ -2,6 +2,7 @@
 
 #include "addresses/address_table.h"
 #include "addon/key_shortcut_capture.h"
+#include "addon/light_sets_section.h"
 #include "addon/module_entry.h"
 #include "addon/notifications.h"
 #include "addon/shared_state.h"
@@ -30,6 +31,7 @@ void resetAddonGlobals() {
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
     clearNotificationsForTesting();
+    resetLightSetsSectionForTesting();
     releaseCameraToolsBuffer();
     resetModuleStateForTesting();
     sandbox::StandInHost::instance().reset();

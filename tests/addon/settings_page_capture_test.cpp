@@ -44,14 +44,15 @@ protected:
         makeReady();
     }
 
-    // The key-shortcut section of one frame: the lines between the page's opening and closing spacing.
+    // The key-shortcut section of one frame: the lines between the page's opening and closing spacing (which
+    // the camera header and, the add-on being ready, the light sets' header follow).
     std::vector<std::string> drawSection() {
         const std::vector<std::string>& lines = drawPage();
-        if (lines.size() < 5) {
+        if (lines.size() < 6) {
             ADD_FAILURE() << "the page is too short for a section";
             return {};
         }
-        return {lines.begin() + 2, lines.end() - 3};
+        return {lines.begin() + 2, lines.end() - 4};
     }
 
     // The field's line of one frame.

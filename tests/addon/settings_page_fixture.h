@@ -31,6 +31,13 @@ inline std::vector<std::string> pageAround(const std::vector<std::string>& middl
     return page;
 }
 
+// The page once the add-on is ready: the light sets' header, closed, after the camera header.
+inline std::vector<std::string> readyPageAround(const std::vector<std::string>& middle) {
+    std::vector<std::string> page = pageAround(middle);
+    page.push_back("CollapsingHeader \"Light sets\"");
+    return page;
+}
+
 class SettingsPage : public addon_testing::ScriptedOverlayTest {
 protected:
     void SetUp() override {

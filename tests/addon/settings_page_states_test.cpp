@@ -18,6 +18,7 @@ namespace {
 
 using namespace SolmaraAddon;
 using settings_page_testing::pageAround;
+using settings_page_testing::readyPageAround;
 using settings_page_testing::SettingsPage;
 using testing::ElementsAreArray;
 
@@ -32,7 +33,7 @@ TEST_F(SettingsPage, WhileStartingShowsItsProgressAndNoButton) {
 
 TEST_F(SettingsPage, WhenReadyShowsTheWindowButtonAndTheShortcutInForce) {
     makeReady();
-    EXPECT_THAT(drawPage(), ElementsAreArray(pageAround({
+    EXPECT_THAT(drawPage(), ElementsAreArray(readyPageAround({
                                 "Button \"Open window\"",
                                 "AlignTextToFramePadding",
                                 "Text \"Key shortcut\"",

@@ -18,18 +18,24 @@
 
 namespace lights_testing {
 
+// The stand-in game reset, and the add-on's address table and light class as a finished start-up leaves
+// them.
+inline void startInTheStandInGame(sandbox::StandInGame& game) {
+    game.reset();
+    for (const auto& block : SolmaraAddon::startupBlocks) {
+        const auto site = game.site(block.name);
+        ASSERT_TRUE(site) << block.name;
+        SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
+    }
+    SolmaraAddon::addressTable.publish();
+    SolmaraAddon::lightClass.store(game.lightClass());
+}
+
 class LightsInTheGame : public addon_testing::AddonGlobalsTest {
 protected:
     void SetUp() override {
         AddonGlobalsTest::SetUp();
-        game.reset();
-        for (const auto& block : SolmaraAddon::startupBlocks) {
-            const auto site = game.site(block.name);
-            ASSERT_TRUE(site) << block.name;
-            SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-        }
-        SolmaraAddon::addressTable.publish();
-        SolmaraAddon::lightClass.store(game.lightClass());
+        startInTheStandInGame(game);
     }
 
     void TearDown() override {

@@ -45,6 +45,7 @@ foreach(needed
         "F3"
         "SolmaraAddon.log"
         "SolmaraAddon.ini"
+        "SolmaraLights"
         "\"Initialize Solmara\""
         "\"This Solmara add-on is incompatible with your game version!\"")
     string(FIND "${guide}" "${needed}" at)

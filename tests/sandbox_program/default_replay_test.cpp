@@ -24,7 +24,8 @@ constexpr const char* connectedMessage = "Solmara Addon: Camera tools connected.
 class DefaultReplay : public testing::Test {
 protected:
     const ReplayRun& replay = replay_testing::replayOnce(
-        "default.script", {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off"});
+        "default.script", {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off",
+                           "20-lights-to-save", "25-lights-back-where-they-were"});
     const float factor = replay.outcome.coordinateFactor;
 
     static const LightState* light(const StepRecord& record, int number) {
@@ -64,6 +65,19 @@ protected:
         return nullptr;
     }
 
+    // The largest difference of a channel between two pictures of one size; 256 when their sizes differ.
+    static int largestDifference(const Image& a, const Image& b) {
+        if (a.rgba.size() != b.rgba.size()) {
+            ADD_FAILURE() << "the pictures differ in size";
+            return 256;
+        }
+        int largest = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+            largest = std::max(largest, std::abs(int{a.rgba[i]} - int{b.rgba[i]}));
+        }
+        return largest;
+    }
+
     static int callsOf(const StepRecord& record, sandbox::GameCallKind kind) {
         return static_cast<int>(
             std::count_if(record.calls.begin(), record.calls.end(),
@@ -89,18 +103,24 @@ TEST_F(DefaultReplay, DoesEveryStepAndWritesEachScreenshotAsAPng) {
 }
 
 // "Create light" constructs a component (in no world until "Create" places it), "Copy" makes one, "X"
-// destroys one and "Yes" in the clear popup destroys them all; no other step changes what the game holds.
+// destroys one, "Yes" in the clear popup destroys them all and "Load" makes the lights "Save lights" saved;
+// no other step changes what the game holds.
 TEST_F(DefaultReplay, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
     std::size_t expected = 0;
+    std::size_t saved = 0;
     bool pending = false;
+    bool clearing = false;
     for (const StepRecord& record : replay.outcome.steps) {
         if (record.step.kind == StepKind::click) {
             const std::string& label = record.step.text;
             expected += label == "Create light" || label == "Copy" ? 1 : 0;
             expected -= label == "X" ? 1 : 0;
-            expected = label == "Yes" ? 0 : expected;
+            expected = label == "Yes" && clearing ? 0 : expected;
+            saved = label == "Save lights" ? expected : saved;
+            expected += label == "Load" ? saved : 0;
             pending = label == "Create light" || (pending && label != "Create");
         }
+        clearing = contains(record.windows, "Clear light list");
         ASSERT_EQ(record.lights.size(), expected)
             << "after line " << record.step.line << ": " << describe(record.step);
         for (const LightState& state : record.lights) {
@@ -109,7 +129,7 @@ TEST_F(DefaultReplay, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
                 << "light " << state.number << " after line " << record.step.line;
         }
     }
-    EXPECT_EQ(expected, 0u);
+    EXPECT_EQ(saved, 3u);
 }
 
 TEST_F(DefaultReplay, TheRedPointLightStandsWhereItsEditorPutIt) {
@@ -144,14 +164,9 @@ TEST_F(DefaultReplay, SwitchingTheRedLightOffRestoresThePictureAndOnBringsItsInt
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(off->fields.intensity, 0.0f);
 
-    const Image& before = replay.world("04-light-window");
-    const Image& switchedOff = replay.world("07-red-point-light-switched-off");
-    ASSERT_EQ(before.rgba.size(), switchedOff.rgba.size());
-    int largest = 0;
-    for (std::size_t i = 0; i < before.rgba.size(); ++i) {
-        largest = std::max(largest, std::abs(int{before.rgba[i]} - int{switchedOff.rgba[i]}));
-    }
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(
+        largestDifference(replay.world("04-light-window"), replay.world("07-red-point-light-switched-off")),
+        1);
 
     const LightState* on = light(replay.after("07-red-point-light-switched-off"), 1);
     ASSERT_NE(on, nullptr);
@@ -278,6 +293,59 @@ TEST_F(DefaultReplay, F3OpensTheLightWindowUntilTheCapturedShortcutTakesItsPlace
     EXPECT_TRUE(contains(f3->windows, lightWindow));
     EXPECT_FALSE(contains(replay.shot("18-f6-hid-the-light-window").windows, lightWindow));
     EXPECT_TRUE(contains(replay.shot("19-f6-showed-it-again").windows, lightWindow));
+}
+
+// The set saved with three lights, one switched off, comes back as it was: after the list was cleared and
+// the camera walked away, "Load" puts each light where it stood, not at the camera, and the picture from the
+// first pose is the picture the lights were saved in.
+TEST_F(DefaultReplay, ALightSetSavedClearedAndLoadedBringsTheLightsBackWhereTheyWere) {
+    const StepRecord& before = replay.shot("20-lights-to-save");
+    ASSERT_EQ(before.lights.size(), 3u);
+    EXPECT_TRUE(
+        contains(replay.shot("22-light-set-saved").texts, "Solmara Addon: Saved 3 lights as Night market."));
+    EXPECT_TRUE(contains(replay.shot("22-light-set-saved").texts, "Night market"));
+
+    const StepRecord& moved = replay.shot("23-cleared-and-moved-on");
+    EXPECT_TRUE(moved.lights.empty());
+    EXPECT_GT(length(moved.camera.position - before.camera.position), 3.0f);
+
+    const StepRecord& loaded = replay.shot("24-light-set-loaded");
+    EXPECT_TRUE(contains(loaded.texts, "Solmara Addon: Loaded 3 lights from Night market."));
+    ASSERT_EQ(loaded.lights.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const LightState& was = before.lights[i];
+        const LightState& is = loaded.lights[i];
+        const auto* from = reinterpret_cast<const unsigned char*>(&was.fields);
+        const auto* to = reinterpret_cast<const unsigned char*>(&is.fields);
+        EXPECT_EQ(std::memcmp(from + REDEngine::lightAspectsBegin, to + REDEngine::lightAspectsBegin,
+                              REDEngine::lightAspectsEnd - REDEngine::lightAspectsBegin),
+                  0)
+            << "light " << i + 1;
+        EXPECT_EQ(std::memcmp(is.fields.position, was.fields.position, sizeof is.fields.position), 0);
+        EXPECT_EQ(std::memcmp(is.fields.orientation, was.fields.orientation, sizeof is.fields.orientation),
+                  0);
+        EXPECT_FALSE(standsAtCamera(is, loaded.camera));
+        EXPECT_NE(is.fields.world, nullptr);
+    }
+    EXPECT_EQ(loaded.lights[1].fields.intensity, 0.0f) << "the spot was saved switched off";
+
+    EXPECT_LE(
+        largestDifference(replay.world("20-lights-to-save"), replay.world("25-lights-back-where-they-were")),
+        1);
+}
+
+TEST_F(DefaultReplay, DeletingALightSetAsksFirstAndTakesItOffThePage) {
+    const StepRecord& asking = replay.shot("26-delete-asks-first");
+    EXPECT_TRUE(contains(asking.windows, "Delete light set"));
+    EXPECT_TRUE(
+        contains(asking.texts, "Are you sure you want to delete the light set Night market? No undo!\n\n"));
+
+    const StepRecord& deleted = replay.shot("27-light-set-deleted");
+    EXPECT_FALSE(contains(deleted.windows, "Delete light set"));
+    EXPECT_TRUE(contains(deleted.texts, "Solmara Addon: Deleted the light set Night market."));
+    EXPECT_TRUE(contains(deleted.texts, "No light sets saved yet."));
+    EXPECT_FALSE(contains(deleted.buttons, "Load"));
+    EXPECT_EQ(deleted.lights.size(), 3u) << "deleting a set leaves the lights alone";
 }
 
 } // namespace

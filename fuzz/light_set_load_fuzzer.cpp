@@ -1,0 +1,103 @@
+// Loading any file as a light set: it never fails, every message is the add-on's, it makes at most 256
+// lights, and the lights it made, saved and loaded again, come back byte for byte with nothing left unread
+// or clamped.
+//
+// The light class here is the fuzzer's own, much lighter than the stand-in game: it constructs the game's
+// defaults and frees a light when it is destroyed, so that each input leaves no memory behind.
+
+#include "addon/shared_state.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_files.h"
+#include "game/light_component.h"
+#include "game/type_registry.h"
+#include "lights/light_list.h"
+#include "lights/light_operations.h"
+#include "lightsets/light_sets.h"
+#include "sandbox/game/light_defaults.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::array<void*, 96> componentTable{};
+std::array<void*, 32> classTable{};
+REDEngine::LightClass lightClass{};
+Tavo::GameSpecific::Camera camera;
+
+void construct(void*, void* block) {
+    REDEngine::entLightComponent light = sandbox::lightConstructorDefaults();
+    light.vtable = componentTable.data();
+    std::memcpy(block, &light, sizeof light);
+}
+
+void destroy(void*, void* component) {
+    std::free(component);
+}
+
+void update(void*) {}
+
+template <typename Function>
+void* entry(Function* function) {
+    return reinterpret_cast<void*>(function);
+}
+
+std::vector<unsigned char> lightBytes() {
+    std::vector<unsigned char> bytes;
+    for (const SolmaraAddon::LightRecord& record : SolmaraAddon::lightList) {
+        const auto* component = reinterpret_cast<const unsigned char*>(record.component);
+        bytes.insert(bytes.end(), component + offsetof(REDEngine::entLightComponent, position),
+                     component + REDEngine::lightAspectsEnd);
+        bytes.push_back(record.switchedOff ? 1 : 0);
+        const auto* saved = reinterpret_cast<const unsigned char*>(&record.savedIntensity);
+        bytes.insert(bytes.end(), saved, saved + sizeof record.savedIntensity);
+    }
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::silenceStandardOutput();
+    classTable[REDEngine::lightClassSlot::construct] = entry(&construct);
+    classTable[REDEngine::lightClassSlot::destroy] = entry(&destroy);
+    componentTable[REDEngine::lightComponentSlot::update] = entry(&update);
+    lightClass.vtable = classTable.data();
+    lightClass.instanceSize = sizeof(REDEngine::entLightComponent);
+    SolmaraAddon::lightClass.store(&lightClass);
+    camera.coordinateFactor = 1.0f / 131072.0f; // the game's
+    SolmaraAddon::gameCamera.store(&camera);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzzing::InPrivateDirectory here; // the sets' folder lies in the working directory
+    std::filesystem::create_directories(SolmaraAddon::lightSetFolder);
+    FUZZ_CHECK(fuzzing::writeFileBytes(SolmaraAddon::lightSetPath("fuzz").c_str(), data, size));
+
+    const std::vector<std::string> messages = SolmaraAddon::loadLightSet("fuzz");
+    FUZZ_CHECK(!messages.empty());
+    for (const std::string& message : messages) {
+        FUZZ_CHECK(message.starts_with("Solmara Addon: "));
+    }
+    FUZZ_CHECK(SolmaraAddon::lightList.size() <= SolmaraAddon::maxLightsPerLoad);
+
+    if (!SolmaraAddon::lightList.empty()) {
+        const std::vector<unsigned char> loaded = lightBytes();
+        FUZZ_CHECK(SolmaraAddon::saveLightSet("again").size() == 1);
+        SolmaraAddon::clearLights();
+        const std::vector<std::string> reloaded = SolmaraAddon::loadLightSet("again");
+        FUZZ_CHECK(reloaded.size() == 1); // "Loaded N lights from again." and nothing else
+        FUZZ_CHECK(lightBytes() == loaded);
+    }
+
+    SolmaraAddon::clearLights();
+    std::filesystem::remove_all(SolmaraAddon::lightSetFolder);
+    return 0;
+}

@@ -1,0 +1,272 @@
+#include "lightsets/set_file.h"
+
+#include "lights/light_editor_fields.h"
+#include "lights/light_field_access.h"
+#include "lightsets/set_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace SolmaraAddon {
+namespace {
+
+using REDEngine::entLightComponent;
+namespace values = setValues;
+
+// The editor's fields after its type, in the editor's order.
+constexpr std::span<const std::span<const LightEditorField>> aspectTables =
+    std::span(lightEditorFieldTables).subspan(1);
+
+constexpr const LightEditorField& intensityRow() {
+    for (const LightEditorField& row : aspectFields) {
+        if (row.field.offset == offsetof(entLightComponent, intensity)) {
+            return row;
+        }
+    }
+    return aspectFields[0];
+}
+static_assert(std::string_view(intensityRow().label) == "Intensity");
+
+bool hasRange(const LightEditorField& row) {
+    return row.min != row.max; // 0 to 0: the editor gives none
+}
+
+// Clamps into [lo, hi] widened to take `current`; answers whether the value moved.
+template <typename T>
+bool clampWidened(T& value, T lo, T hi, T current) {
+    lo = std::min(lo, current);
+    hi = std::max(hi, current);
+    const T clamped = std::clamp(value, lo, hi);
+    const bool moved = clamped != value;
+    value = clamped;
+    return moved;
+}
+
+bool checkboxTicked(const entLightComponent& light, const LightEditorField& row) {
+    const auto byte = loadField<std::uint8_t>(light, row.field);
+    return row.field.type == LightFieldType::boolean ? byte != 0 : byte == static_cast<std::uint8_t>(row.max);
+}
+
+std::string fieldText(const entLightComponent& light, const LightEditorField& row) {
+    switch (row.widget) {
+    case LightWidget::dragFloat:
+    case LightWidget::inputFloat:
+        return values::floatText(loadField<float>(light, row.field));
+    case LightWidget::dragInt:
+        return values::integerText(loadIntField(light, row.field));
+    case LightWidget::checkbox:
+        return values::flagText(checkboxTicked(light, row));
+    case LightWidget::combo: {
+        const int item = loadIntField(light, row.field);
+        if (item >= 0 && static_cast<std::size_t>(item) < row.items.size()) {
+            return row.items[static_cast<std::size_t>(item)];
+        }
+        return values::integerText(item); // a value the game set that the combo has no item for
+    }
+    case LightWidget::colorPicker:
+        return values::colorText({light.color[0], light.color[1], light.color[2]});
+    }
+    return {};
+}
+
+// A combo's item by its name, or by its number.
+std::optional<std::int64_t> comboItem(const LightEditorField& row, std::string_view text) {
+    const std::string_view name = values::trimmed(text);
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        if (CDataFile::NamesEqual(name, row.items[i])) {
+            return static_cast<std::int64_t>(i);
+        }
+    }
+    return values::readInteger(text);
+}
+
+enum class Reading { taken, clamped, unreadable };
+
+Reading readIntegerField(entLightComponent& light, const LightEditorField& row,
+                         std::optional<std::int64_t> read) {
+    if (!read) {
+        return Reading::unreadable;
+    }
+    std::int64_t value = *read;
+    const bool moved =
+        clampWidened<std::int64_t>(value, static_cast<std::int64_t>(row.min),
+                                   static_cast<std::int64_t>(row.max), loadIntField(light, row.field));
+    storeIntField(light, row.field, static_cast<int>(value));
+    return moved ? Reading::clamped : Reading::taken;
+}
+
+Reading readField(entLightComponent& light, const LightEditorField& row, std::string_view text) {
+    switch (row.widget) {
+    case LightWidget::dragFloat:
+    case LightWidget::inputFloat: {
+        std::optional<float> value = values::readFloat(text);
+        if (!value) {
+            return Reading::unreadable;
+        }
+        const bool moved =
+            hasRange(row) && clampWidened(*value, row.min, row.max, loadField<float>(light, row.field));
+        storeField(light, row.field, *value);
+        return moved ? Reading::clamped : Reading::taken;
+    }
+    case LightWidget::dragInt:
+        return readIntegerField(light, row, values::readInteger(text));
+    case LightWidget::combo:
+        return readIntegerField(light, row, comboItem(row, text));
+    case LightWidget::checkbox: {
+        const std::optional<bool> ticked = values::readFlag(text);
+        if (!ticked) {
+            return Reading::unreadable;
+        }
+        const auto on = static_cast<std::uint8_t>(row.max);
+        const auto off = static_cast<std::uint8_t>(row.min);
+        storeField(light, row.field, *ticked ? on : off);
+        return Reading::taken;
+    }
+    case LightWidget::colorPicker: {
+        const auto rgb = values::readColor(text);
+        if (!rgb) {
+            return Reading::unreadable;
+        }
+        light.color[0] = (*rgb)[0];
+        light.color[1] = (*rgb)[1];
+        light.color[2] = (*rgb)[2];
+        light.color[3] = 255; // as the editor stores a colour
+        return Reading::taken;
+    }
+    }
+    return Reading::unreadable;
+}
+
+void count(Reading result, SectionReading& reading) {
+    reading.unreadable += result == Reading::unreadable ? 1 : 0;
+    reading.clamped += result == Reading::clamped ? 1 : 0;
+}
+
+const std::string* valueOf(const DataFileSection& section, std::string_view key) {
+    const DataFileKey* found = CDataFile::FindKeyIn(section, key);
+    return found != nullptr ? &found->value : nullptr;
+}
+
+// A world coordinate back to the fixed-point step nearest to it, saturated to the integer range: the
+// nearest, not the truncation the editor uses, so that a saved position comes back to the very step.
+Reading fixedPoint(double world, double coordinateFactor, std::int32_t& step) {
+    const double steps = std::round(world / coordinateFactor);
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    const double clamped = std::clamp(steps, lowest, highest);
+    step = static_cast<std::int32_t>(clamped);
+    return clamped != steps ? Reading::clamped : Reading::taken;
+}
+
+void readPosition(const std::string& text, double coordinateFactor, entLightComponent& light,
+                  SectionReading& reading) {
+    const auto world = values::readDoubles(text, 3);
+    if (!world) {
+        count(Reading::unreadable, reading);
+        return;
+    }
+    Reading result = Reading::taken;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (fixedPoint((*world)[i], coordinateFactor, light.position[i]) == Reading::clamped) {
+            result = Reading::clamped;
+        }
+    }
+    count(result, reading);
+}
+
+void readOrientation(const std::string& text, entLightComponent& light, SectionReading& reading) {
+    const auto quaternion = values::readFloats(text, 4);
+    if (!quaternion) {
+        count(Reading::unreadable, reading);
+        return;
+    }
+    std::copy(quaternion->begin(), quaternion->end(), light.orientation);
+}
+
+} // namespace
+
+double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcept {
+    const float factor = gameCamera != nullptr ? gameCamera->coordinateFactor : 0.0f;
+    return factor > 0.0f && std::isfinite(factor) ? static_cast<double>(factor) : 1.0;
+}
+
+void writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+                       double coordinateFactor) {
+    const entLightComponent& light = *record.component;
+    const auto set = [&](const char* key, const std::string& value) {
+        file.SetValue(key, value, "", section);
+    };
+    file.CreateSection(section, "");
+    set(lightTypeField.label, fieldText(light, lightTypeField));
+    std::vector<std::string> position;
+    for (const std::int32_t step : light.position) {
+        position.push_back(values::doubleText(static_cast<double>(step) * coordinateFactor));
+    }
+    set(positionKey, values::numbersText(position));
+    std::vector<std::string> orientation;
+    for (const float part : light.orientation) {
+        orientation.push_back(values::floatText(part));
+    }
+    set(orientationKey, values::numbersText(orientation));
+    for (const auto& table : aspectTables) {
+        for (const LightEditorField& row : table) {
+            set(row.label, fieldText(light, row));
+        }
+    }
+    set(switchedOffKey, values::flagText(record.switchedOff));
+    set(savedIntensityKey, values::floatText(record.savedIntensity));
+}
+
+std::optional<std::int32_t> lightTypeOf(const DataFileSection& section) {
+    const std::string* text = valueOf(section, lightTypeField.label);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> item = comboItem(lightTypeField, *text);
+    if (!item || *item < 0 || static_cast<std::size_t>(*item) >= lightTypeField.items.size()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*item);
+}
+
+void readLightSection(const DataFileSection& section, std::int32_t type, LightRecord& record,
+                      double coordinateFactor, SectionReading& reading) {
+    entLightComponent& light = *record.component;
+    light.lightType = type;
+    if (const std::string* text = valueOf(section, positionKey)) {
+        readPosition(*text, coordinateFactor, light, reading);
+    }
+    if (const std::string* text = valueOf(section, orientationKey)) {
+        readOrientation(*text, light, reading);
+    }
+    for (const auto& table : aspectTables) {
+        for (const LightEditorField& row : table) {
+            if (const std::string* text = valueOf(section, row.label)) {
+                count(readField(light, row, *text), reading);
+            }
+        }
+    }
+    if (const std::string* text = valueOf(section, switchedOffKey)) {
+        const std::optional<bool> off = values::readFlag(*text);
+        count(off ? Reading::taken : Reading::unreadable, reading);
+        record.switchedOff = off.value_or(record.switchedOff);
+    }
+    if (const std::string* text = valueOf(section, savedIntensityKey)) {
+        std::optional<float> saved = values::readFloat(*text);
+        if (!saved) {
+            count(Reading::unreadable, reading);
+        } else {
+            const LightEditorField& row = intensityRow();
+            count(clampWidened(*saved, row.min, row.max, record.savedIntensity) ? Reading::clamped
+                                                                                : Reading::taken,
+                  reading);
+            record.savedIntensity = *saved;
+        }
+    }
+}
+
+} // namespace SolmaraAddon

@@ -1,0 +1,47 @@
+#pragma once
+
+// One light as one section of a light set file. The keys are the light editor's labels ("Type", "Color",
+// "Intensity", ...) for every field it shows, with "Position" (world units x, y, z), "Orientation" (the
+// quaternion x, y, z, w), "Switched off" and "Saved intensity" beside them. A section holds every field
+// whatever the light's type, so a light comes back with the very same aspects.
+
+#include "lights/light_record.h"
+#include "settings/data_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace SolmaraAddon {
+
+inline constexpr const char* positionKey = "Position";
+inline constexpr const char* orientationKey = "Orientation";
+inline constexpr const char* switchedOffKey = "Switched off";
+inline constexpr const char* savedIntensityKey = "Saved intensity";
+
+// World units per fixed-point step in a set: the game camera's coordinate factor, or 1 without a camera or
+// with a factor that is not a positive number, so that a position is never lost in the conversion.
+double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcept;
+
+// Writes the record's light as the named section.
+void writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+                       double coordinateFactor);
+
+// The light type the section's "Type" names (an item of the editor's combo, or its number), or none.
+std::optional<std::int32_t> lightTypeOf(const DataFileSection& section);
+
+// What reading a section met beside the values it took.
+struct SectionReading {
+    int unreadable = 0; // values that did not read: the field kept what it held
+    int clamped = 0;    // values outside the editor's range, clamped to it
+};
+
+// Writes the section's values into the record's component and the record's switched-off state and saved
+// intensity; the type is `type`. A key that is missing or whose value does not read leaves its field as
+// it is. A value outside the editor's range is clamped to that range, widened to take the value the field
+// holds before (the game's constructor gives some fields a value outside the editor's range, and a light
+// saved with it must come back unchanged).
+void readLightSection(const DataFileSection& section, std::int32_t type, LightRecord& record,
+                      double coordinateFactor, SectionReading& reading);
+
+} // namespace SolmaraAddon

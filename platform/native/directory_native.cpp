@@ -1,0 +1,72 @@
+#ifndef _WIN32
+
+#include "platform/directory.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool isFolder(const char* path) {
+    struct stat status {};
+    return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A regular file this process may write: what the Windows build would delete or replace.
+bool isWritableRegularFile(const char* path) {
+    struct stat status {};
+    return lstat(path, &status) == 0 && S_ISREG(status.st_mode) && access(path, W_OK) == 0;
+}
+
+struct FolderCloser {
+    DIR* folder;
+    ~FolderCloser() { closedir(folder); }
+};
+
+} // namespace
+
+bool createDirectory(const char* path) noexcept {
+    if (mkdir(path, 0777) == 0) {
+        return true;
+    }
+    return errno == EEXIST && isFolder(path);
+}
+
+bool listFiles(const char* directory, std::string_view suffix, std::vector<std::string>& names) {
+    names.clear();
+    DIR* folder = opendir(directory);
+    if (folder == nullptr) {
+        return errno == ENOENT;
+    }
+    const FolderCloser closer{folder};
+    const std::string prefix = std::string(directory) + '/';
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder);
+        if (entry == nullptr) {
+            return errno == 0;
+        }
+        const std::string_view name = entry->d_name;
+        if (!name.ends_with(suffix)) {
+            continue;
+        }
+        struct stat status {};
+        const std::string path = prefix + entry->d_name;
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            names.emplace_back(name);
+        }
+    }
+}
+
+bool deleteFile(const char* path) noexcept {
+    return isWritableRegularFile(path) && unlink(path) == 0;
+}
+
+} // namespace platform
+
+#endif

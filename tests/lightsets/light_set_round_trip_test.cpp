@@ -1,0 +1,158 @@
+// Lights saved as a set, cleared and loaded back come back as they were.
+
+#include "light_set_fixture.h"
+
+#include "lights/light_editor_fields.h"
+#include "lights/light_field_access.h"
+#include "lightsets/light_sets.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using REDEngine::entLightComponent;
+using sandbox::GameCallKind;
+using namespace SolmaraAddon;
+
+// A value for every field the editor shows, inside the editor's range and unlike the constructor's, each
+// light's its own.
+void editEveryField(entLightComponent& light, int seed) {
+    int n = seed;
+    for (const auto& table : lightEditorFieldTables) {
+        for (const LightEditorField& row : table) {
+            ++n;
+            switch (row.widget) {
+            case LightWidget::dragFloat: // an odd fraction of the range: no short decimal
+                storeField(light, row.field,
+                           row.min + (row.max - row.min) * static_cast<float>(n % 9 + 1) / 11.0f);
+                break;
+            case LightWidget::inputFloat:
+                storeField(light, row.field, 0.1f * static_cast<float>(n) - 3.0f);
+                break;
+            case LightWidget::dragInt:
+                storeIntField(light, row.field,
+                              static_cast<int>(row.min) + (n * 37) % static_cast<int>(row.max - row.min + 1));
+                break;
+            case LightWidget::checkbox:
+                storeField(
+                    light, row.field,
+                    static_cast<std::uint8_t>(loadField<std::uint8_t>(light, row.field) == 0 ? row.max : 0));
+                break;
+            case LightWidget::combo:
+                storeIntField(light, row.field, n % static_cast<int>(row.items.size()));
+                break;
+            case LightWidget::colorPicker:
+                light.color[0] = static_cast<std::uint8_t>(11 * n);
+                light.color[1] = static_cast<std::uint8_t>(200 - n);
+                light.color[2] = 77;
+                break;
+            }
+        }
+    }
+    light.position[0] = -123456789 + seed;
+    light.position[1] = 987654 * (seed + 1);
+    light.position[2] = -5 - seed;
+    light.orientation[0] = 0.1f * static_cast<float>(seed) + 0.01f;
+    light.orientation[1] = -0.33333334f;
+    light.orientation[2] = 0.70710677f;
+    light.orientation[3] = 0.25f + 0.001f * static_cast<float>(seed);
+}
+
+struct SavedLight {
+    std::array<unsigned char, REDEngine::lightAspectsEnd - REDEngine::lightAspectsBegin> aspects;
+    std::int32_t position[3];
+    float orientation[4];
+    bool switchedOff;
+    float savedIntensity;
+};
+
+SavedLight snapshot(const LightRecord& record) {
+    SavedLight saved{};
+    std::memcpy(saved.aspects.data(),
+                reinterpret_cast<const unsigned char*>(record.component) + REDEngine::lightAspectsBegin,
+                saved.aspects.size());
+    std::memcpy(saved.position, record.component->position, sizeof saved.position);
+    std::memcpy(saved.orientation, record.component->orientation, sizeof saved.orientation);
+    saved.switchedOff = record.switchedOff;
+    saved.savedIntensity = record.savedIntensity;
+    return saved;
+}
+
+class ALightSetRoundTrip : public lightsets_testing::LightSetsInTheGame {};
+
+TEST_F(ALightSetRoundTrip, BringsEveryLightBackWithTheSameAspectsPlaceAndState) {
+    // A point, a spot, an area light, an area spotlight capsule, a spot switched off, a point stuck to the
+    // camera.
+    const std::int32_t types[] = {0, 1, 2, 2, 1, 0};
+    for (int i = 0; i < 6; ++i) {
+        entLightComponent* light = createdLight();
+        editEveryField(*light, i * 5);
+        light->lightType = types[i];
+        light->spotlightCapsule = i == 3;
+    }
+    toggleLight(lightList[4]);
+    lightList[5].stickToCamera = true;
+    REDEngine::CameraSystem& cameraSystem = game.cameraSystem();
+    cameraSystem.position[0] = 4000000;
+    cameraSystem.position[1] = -250000;
+    cameraSystem.position[2] = 7;
+    ASSERT_TRUE(followCamera(lightList[5], &cameraSystem));
+    ASSERT_TRUE(lightList[4].switchedOff);
+    std::vector<SavedLight> before;
+    for (const LightRecord& record : lightList) {
+        before.push_back(snapshot(record));
+    }
+
+    EXPECT_THAT(saveLightSet("Night market"),
+                testing::ElementsAre("Solmara Addon: Saved 6 lights as Night market."));
+    clearLights();
+    cameraSystem.position[0] = -9; // the camera moves on: the lights load where they were saved
+    cameraSystem.orientation[2] = 0.5f;
+    game.clearCalls();
+    EXPECT_THAT(loadLightSet("Night market"),
+                testing::ElementsAre("Solmara Addon: Loaded 6 lights from Night market."));
+
+    ASSERT_EQ(lightList.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE("light " + std::to_string(i + 1));
+        const LightRecord& record = lightList[i];
+        const SavedLight after = snapshot(record);
+        for (std::size_t b = 0; b < after.aspects.size(); ++b) {
+            EXPECT_EQ(after.aspects[b], before[i].aspects[b])
+                << "byte 0x" << std::hex << REDEngine::lightAspectsBegin + b;
+        }
+        EXPECT_EQ(std::memcmp(after.position, before[i].position, sizeof after.position), 0);
+        EXPECT_EQ(std::memcmp(after.orientation, before[i].orientation, sizeof after.orientation), 0);
+        EXPECT_EQ(after.switchedOff, before[i].switchedOff);
+        EXPECT_EQ(after.savedIntensity, before[i].savedIntensity);
+        EXPECT_EQ(record.number, static_cast<std::int32_t>(i + 1));
+        EXPECT_FALSE(record.stickToCamera) << "a loaded light stays where it was saved";
+        EXPECT_EQ(record.component->world, game.world().object(0));
+        EXPECT_EQ(record.component->unk17C, 1) << "made as Create light makes a light";
+    }
+    // Each light made, then updated once; nothing else.
+    std::vector<GameCallKind> expected;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        expected.insert(expected.end(), {GameCallKind::construct, GameCallKind::update});
+    }
+    EXPECT_EQ(game.callKinds(), expected);
+    expectEveryCallAccepted();
+    EXPECT_EQ(game.calls()[1].component, lightList[0].component);
+}
+
+TEST_F(ALightSetRoundTrip, AddsToTheLightsAlreadyInTheListAndNumbersThemOnFromThere) {
+    createdLight();
+    ASSERT_THAT(saveLightSet("one"), testing::ElementsAre("Solmara Addon: Saved 1 light as one."));
+    createdLight();
+    EXPECT_THAT(loadLightSet("one"), testing::ElementsAre("Solmara Addon: Loaded 1 light from one."));
+    ASSERT_EQ(lightList.size(), 3u);
+    EXPECT_EQ(lightList[2].number, 3);
+    EXPECT_EQ(game.liveComponents().size(), 3u);
+}
+
+} // namespace
