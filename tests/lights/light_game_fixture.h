@@ -5,8 +5,8 @@
 
 #include "addon/addon_globals.h"
 #include "addresses/address_table.h"
-#include "addon/shared_state.h"
 #include "addresses/startup_blocks.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "sandbox/game/stand_in_game.h"
