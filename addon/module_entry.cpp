@@ -1,7 +1,7 @@
 #include "addon/module_entry.h"
 
+#include "addon/camera_tools_link.h"
 #include "addon/event_handlers.h"
-#include "camera/camera_tools_link.h"
 #include "host/gui.h"
 #include "host/host_entry_points.h"
 #include "host/imgui_function_table.h"

@@ -1,9 +1,10 @@
 #include "addon/event_handlers.h"
 
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "lights/game_objects.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
+#include "lights/light_list_window.h"
 #include "lights/light_operations.h"
 
 namespace SolmaraAddon {

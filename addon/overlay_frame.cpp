@@ -1,7 +1,6 @@
 #include "addon/event_handlers.h"
 
 #include "addon/notifications.h"
-#include "addon/shared_state.h"
 #include "host/gui.h"
 #include "lights/light_list_window.h"
 #include "platform/virtual_slot.h"

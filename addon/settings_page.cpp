@@ -1,13 +1,13 @@
 #include "addon/event_handlers.h"
 
+#include "addon/camera_tools_link.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/light_sets_section.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "camera/camera_tools_block.h"
-#include "camera/camera_tools_link.h"
 #include "host/gui.h"
+#include "lights/light_list_window.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "addon/solmara_manager.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "settings/settings_store.h"
 
 #include <mutex>

@@ -1,11 +1,12 @@
 #include "addon/startup.h"
 
-#include "addon/address_table.h"
-#include "addon/shared_state.h"
-#include "addon/startup_blocks.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
+#include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "diagnostics/log.h"
 #include "lights/game_objects.h"
+#include "lights/light_class.h"
 #include "platform/process.h"
 
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #include "code_corpus.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "memory/pattern_search.h"
 #include "reference_pattern_search.h"
 

@@ -5,11 +5,12 @@
 // The light class here is the fuzzer's own, much lighter than the stand-in game: it constructs the game's
 // defaults and frees a light when it is destroyed, so that each input leaves no memory behind.
 
-#include "addon/shared_state.h"
+#include "camera/game_camera.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
 #include "game/light_component.h"
 #include "game/type_registry.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "lightsets/light_sets.h"

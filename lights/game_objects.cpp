@@ -1,7 +1,7 @@
 #include "lights/game_objects.h"
 
-#include "addon/address_table.h"
-#include "addon/startup_blocks.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
 #include "game/world_registry.h"
 #include "platform/virtual_slot.h"
 

@@ -1,7 +1,7 @@
 #include "lights/light_editor.h"
 
-#include "addon/shared_state.h"
 #include "camera/angle_wrap.h"
+#include "camera/game_camera.h"
 #include "host/gui.h"
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"

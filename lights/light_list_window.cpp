@@ -1,6 +1,5 @@
 #include "lights/light_list_window.h"
 
-#include "addon/shared_state.h"
 #include "host/gui.h"
 #include "lights/confirmation_popup.h"
 #include "lights/game_objects.h"
@@ -12,6 +11,9 @@
 #include <vector>
 
 namespace SolmaraAddon {
+
+bool showLightWindow = false;
+
 namespace {
 
 constexpr gui::ImGuiCond firstTimeOnly = gui::cond::once;

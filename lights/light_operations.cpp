@@ -1,9 +1,9 @@
 #include "lights/light_operations.h"
 
-#include "addon/shared_state.h"
 #include "camera/angle_wrap.h"
 #include "game/type_registry.h"
 #include "lights/game_objects.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "platform/virtual_slot.h"
 

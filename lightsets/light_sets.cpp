@@ -1,7 +1,8 @@
 #include "lightsets/light_sets.h"
 
-#include "addon/shared_state.h"
+#include "camera/game_camera.h"
 #include "lights/game_objects.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "lightsets/set_file.h"

@@ -2,8 +2,8 @@
 
 #include "sandbox/addon_module_native.h"
 
+#include "addon/camera_tools_link.h"
 #include "addon/module_exports.h"
-#include "camera/camera_tools_link.h"
 
 namespace sandbox {
 namespace {

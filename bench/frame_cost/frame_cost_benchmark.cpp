@@ -4,10 +4,11 @@
 // whatever add-ons it runs, are not.
 
 #include "addon/module_entry.h"
-#include "addon/shared_state.h"
 #include "addon/startup.h"
 #include "lights/game_objects.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
+#include "lights/light_list_window.h"
 #include "lights/light_operations.h"
 #include "platform/native/process_model.h"
 #include "sandbox/addon_module_native.h"

@@ -1,6 +1,6 @@
 #include "sandbox/game/stand_in_game.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "memory/byte_pattern.h"
 #include "sandbox/game/game_image.h"
 

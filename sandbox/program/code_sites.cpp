@@ -1,6 +1,6 @@
 #include "sandbox/program/code_sites.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 
 #include <algorithm>
 

@@ -1,16 +1,18 @@
 #include "addon_globals.h"
 
-#include "addon/address_table.h"
+#include "addon/camera_tools_link.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/light_sets_section.h"
 #include "addon/module_entry.h"
 #include "addon/notifications.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "camera/camera_tools_link.h"
+#include "addresses/address_table.h"
+#include "camera/game_camera.h"
 #include "diagnostics/globals.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
+#include "lights/light_list_window.h"
 #include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32

@@ -1,4 +1,4 @@
-#include "addon/address_table.h"
+#include "addresses/address_table.h"
 
 #include <gtest/gtest.h>
 

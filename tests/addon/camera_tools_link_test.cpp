@@ -1,4 +1,4 @@
-#include "camera/camera_tools_link.h"
+#include "addon/camera_tools_link.h"
 #include "addon/notifications.h"
 #include "addon/startup.h"
 #include "addon_globals.h"

@@ -1,7 +1,7 @@
 // The settings page's camera section: what the camera tools' block holds, shown read-only.
 
+#include "addon/camera_tools_link.h"
 #include "addon/startup.h"
-#include "camera/camera_tools_link.h"
 #include "settings_page_fixture.h"
 
 #include <gmock/gmock.h>

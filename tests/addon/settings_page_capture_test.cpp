@@ -1,7 +1,7 @@
 // Capturing a new toggle shortcut on the settings page: the field, "OK" and "Cancel", and the stored key.
 
 #include "addon/key_shortcut_capture.h"
-#include "addon/shared_state.h"
+#include "lights/light_list_window.h"
 #include "settings_page_fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 // The settings page's middle section in each start-up state.
 
-#include "addon/shared_state.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
+#include "lights/light_list_window.h"
 #include "sandbox/game/stand_in_game.h"
 #include "settings_page_fixture.h"
 

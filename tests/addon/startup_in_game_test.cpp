@@ -2,15 +2,16 @@
 
 #ifndef _WIN32
 
-#include "addon/address_table.h"
+#include "addon/camera_tools_link.h"
 #include "addon/event_handlers.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
 #include "addon_globals.h"
-#include "camera/camera_tools_link.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
+#include "camera/game_camera.h"
 #include "host/gui.h"
+#include "lights/light_class.h"
 #include "platform/native/process_model.h"
 #include "sandbox/game/install_stand_in_game.h"
 #include "sandbox/game/stand_in_game.h"

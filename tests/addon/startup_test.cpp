@@ -1,9 +1,10 @@
-#include "addon/address_table.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
-#include "addon/startup_blocks.h"
 #include "addon_globals.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
+#include "camera/game_camera.h"
+#include "lights/light_class.h"
 #include "support/scratch_directory.h"
 
 #ifndef _WIN32

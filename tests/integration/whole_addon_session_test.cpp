@@ -7,10 +7,11 @@
 #ifndef _WIN32
 
 #include "addon/addon_globals.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
 #include "addon_world.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
+#include "lights/light_list_window.h"
 #include "sandbox/imgui_child_check.h"
 #include "session_steps.h"
 #include "settings/settings_store.h"

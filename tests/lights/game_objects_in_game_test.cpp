@@ -3,8 +3,8 @@
 
 #include "lights/game_objects.h"
 
-#include "addon/address_table.h"
-#include "addon/startup_blocks.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
 #include "sandbox/game/stand_in_game.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "light_game_fixture.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 
 #include <gtest/gtest.h>
 

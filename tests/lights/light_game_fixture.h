@@ -4,9 +4,9 @@
 // fills it, the game's light class known, and the game's record of calls empty.
 
 #include "addon/addon_globals.h"
-#include "addon/address_table.h"
-#include "addon/shared_state.h"
-#include "addon/startup_blocks.h"
+#include "addresses/address_table.h"
+#include "addresses/startup_blocks.h"
+#include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "sandbox/game/stand_in_game.h"

@@ -3,7 +3,7 @@
 #include "light_game_fixture.h"
 
 #include "addon/event_handlers.h"
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "light_game_fixture.h"
 #include "light_window_transcript_file.h"
 
-#include "addon/shared_state.h"
 #include "camera/camera.h"
+#include "camera/game_camera.h"
 #include "host/gui.h"
 #include "lights/light_editor.h"
 #include "lights/light_list.h"

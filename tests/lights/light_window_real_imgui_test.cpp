@@ -5,7 +5,6 @@
 
 #include "light_game_fixture.h"
 
-#include "addon/shared_state.h"
 #include "host/gui.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"

@@ -2,8 +2,8 @@
 
 #include "addon/addon_globals.h"
 #include "addon/event_handlers.h"
-#include "addon/shared_state.h"
 #include "addon/solmara_manager.h"
+#include "lights/light_list_window.h"
 #include "sandbox/host/stand_in_runtime.h"
 
 #include <gtest/gtest.h>

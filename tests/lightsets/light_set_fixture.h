@@ -5,8 +5,8 @@
 
 #include "lights/light_game_fixture.h"
 
-#include "addon/shared_state.h"
 #include "camera/camera.h"
+#include "camera/game_camera.h"
 #include "game/light_component.h"
 #include "lights/game_objects.h"
 #include "lights/light_list.h"

@@ -4,7 +4,7 @@
 // both filters, so the SSE2 path is checked on any processor (the AVX2 one falls back to it where the
 // processor lacks AVX2).
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "memory/feature_base.h"
 #include "memory/pattern_search.h"
 #include "own_machine_code.h"

@@ -1,5 +1,5 @@
+#include "addon/camera_tools_link.h"
 #include "camera/camera_tools_block.h"
-#include "camera/camera_tools_link.h"
 #include "sandbox/camera_tools/stand_in_camera_tools.h"
 #include "support/scratch_directory.h"
 #include "tests/addon/addon_globals.h"

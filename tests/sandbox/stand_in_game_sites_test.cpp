@@ -2,7 +2,7 @@
 
 #include "sandbox/game/stand_in_game.h"
 
-#include "addon/startup_blocks.h"
+#include "addresses/startup_blocks.h"
 #include "memory/feature_base.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"

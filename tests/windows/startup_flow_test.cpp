@@ -3,8 +3,8 @@
 // beside it. The stand-in camera tools connect through the add-on's exports, which starts the scan of this
 // executable on the add-on's own thread.
 
-#include "addon/startup_blocks.h"
 #include "addon_in_game_fixture.h"
+#include "addresses/startup_blocks.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"
 #include "sandbox/game/stand_in_game.h"
