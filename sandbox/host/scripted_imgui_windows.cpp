@@ -160,7 +160,11 @@ void OpenPopup(const char* str_id, ImGuiPopupFlags flags) {
 
 void OpenPopup2(ImGuiID id, ImGuiPopupFlags flags) {
     state().record("OpenPopup id=" + std::to_string(id) + flagsText(flags));
-    openPopupByKey("#" + std::to_string(id)); // no name can match it: the hash is Dear ImGui's own
+    // No name can match it: the hash is Dear ImGui's own. Appended, not "#" + ..., which g++ 12 at -O3
+    // misreads as an overlapping copy.
+    std::string key = "#";
+    key.append(std::to_string(id));
+    openPopupByKey(std::move(key));
 }
 
 bool BeginPopupModal(const char* name, bool* p_open, ImGuiWindowFlags flags) {
