@@ -12,8 +12,10 @@ struct EffectRuntime {
 };
 static_assert(offsetof(EffectRuntime, vtable) == 0x00);
 
-// Slots of the runtime's table that the add-on calls. The runtime derives from the host's device object:
-// three slots of the host's object base, one of the device object, then the runtime's own.
+// Slots of the runtime's table that the add-on calls. The runtime derives from the host's swap chain: three
+// slots of the host's object base (0-2), one of the device object (3), four of the swap chain (4-7), then
+// the runtime's own, whose first four (8-11: command queue, effect rendering, screenshot and its size)
+// come before the key queries.
 namespace runtimeSlot {
 inline constexpr std::size_t isKeyDown = 12;    // bool(runtime, uint32_t keyCode): held down now
 inline constexpr std::size_t isKeyPressed = 13; // bool(runtime, uint32_t keyCode): went down this frame
