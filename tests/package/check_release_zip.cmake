@@ -127,8 +127,8 @@ endif()
 
 # Read as text, the lines lose their carriage returns; the bytes keep them.
 file(READ "${SCRATCH}/Solmara-README.txt" guideBytes HEX)
-if(NOT guideBytes MATCHES "^(..)*0d0a")
-    message(FATAL_ERROR "the guide has no Windows line ends, which old editors need")
+if(NOT guideBytes MATCHES "^(..)*0d0a" OR guideBytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
+    message(FATAL_ERROR "the guide's lines do not all end in Windows line ends, which old editors need")
 endif()
 
 file(READ "${SCRATCH}/Solmara-LICENSE.txt" license)
