@@ -90,7 +90,7 @@ expect_phrases("in THE LIGHT WINDOW" "${section}"
     "\"Pitch\", \"Yaw\" and \"Roll\"" "in radians"
     "\"Clear light list\"")
 guide_section("LIGHT SETS" section)
-expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\" \"Yes\" replaces it")
+expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"Yes\" replaces it")
 guide_section("GAME VERSIONS" section)
 expect_phrases("in GAME VERSIONS" "${section}"
     "This release, Solmara ${VERSION}, was made for the game version: ${GAME_VERSION}."
