@@ -3,8 +3,10 @@
 #include "addon/notifications.h"
 #include "host/gui.h"
 #include "lights/confirmation_popup.h"
+#include "lights/light_list.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_name.h"
+#include "platform/directory.h"
 
 #include <array>
 #include <string>
@@ -15,6 +17,7 @@ namespace SolmaraAddon {
 namespace {
 
 constexpr const char* deletePopup = "Delete light set";
+constexpr const char* replacePopup = "Replace light set";
 
 // Kept between frames. The folder is read when the header opens, after a save or a delete, and on
 // "Refresh", never on every frame.
@@ -25,6 +28,7 @@ struct LightSetsSection {
     bool listingFailed = false;
     bool headerWasOpen = false;
     std::string toDelete;
+    std::string toReplace;
 };
 LightSetsSection section;
 
@@ -38,20 +42,39 @@ void notify(const std::vector<std::string>& messages) {
     }
 }
 
+void saveAndList(const std::string& name) {
+    notify(saveLightSet(name));
+    readListing();
+}
+
+// A save would replace a set that is there: asked first, as deleting is. The file is looked for when the
+// button is pressed, not in the listing, which may be older. With no lights there is nothing to replace
+// it with, and the save says so at once.
+bool wouldReplace(const std::string& name) {
+    return !lightList.empty() && platform::fileExists(lightSetPath(name).c_str());
+}
+
 void drawNameAndSave() {
     gui::AlignTextToFramePadding();
     gui::Text("Set name");
     gui::SameLine();
     gui::InputText("##Light set name", section.name.data(), section.name.size());
     gui::SameLine();
-    const bool save = gui::Button("Save lights");
+    const bool savePressed = gui::Button("Save lights");
     const std::string name(section.name.data());
     const std::string problem(setNameProblem(name));
     if (!problem.empty()) {
         gui::Text("%s", problem.c_str()); // under the field; the name is never used
-    } else if (save) {
-        notify(saveLightSet(name));
-        readListing();
+    } else if (savePressed && wouldReplace(name)) {
+        section.toReplace = name;
+        gui::OpenPopup(replacePopup);
+    } else if (savePressed) {
+        saveAndList(name);
+    }
+    // "No" leaves the file and the typed name as they are.
+    const std::string question = "A light set named " + section.toReplace + " exists. Replace it?\n\n";
+    if (drawConfirmationPopup(replacePopup, question.c_str())) {
+        saveAndList(section.toReplace);
     }
 }
 

@@ -152,7 +152,10 @@ SOLMARA_IMGUI_ENTRY(221, OpenPopup2, OpenPopup, void,
     (id, popup_flags))
 SOLMARA_IMGUI_GAP(222, 222)
 SOLMARA_IMGUI_ENTRY(223, CloseCurrentPopup, CloseCurrentPopup, void, (), ())
-SOLMARA_IMGUI_GAP(224, 275)
+SOLMARA_IMGUI_GAP(224, 271)
+SOLMARA_IMGUI_ENTRY(272, BeginDisabled, BeginDisabled, void, (bool disabled SOLMARA_IMGUI_DEFAULT(true)), (disabled))
+SOLMARA_IMGUI_ENTRY(273, EndDisabled, EndDisabled, void, (), ())
+SOLMARA_IMGUI_GAP(274, 275)
 SOLMARA_IMGUI_ENTRY(276, SetItemDefaultFocus, SetItemDefaultFocus, void, (), ())
 SOLMARA_IMGUI_GAP(277, 278)
 SOLMARA_IMGUI_ENTRY(279, IsItemHovered, IsItemHovered, bool,

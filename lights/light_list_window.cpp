@@ -45,7 +45,15 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     gui::AlignTextToFramePadding();
     actions.remove = gui::Button("X");
     gui::SameLine();
+    // A switched-off light keeps its row as it is; only its name is greyed, as the host greys what is off.
+    const bool off = record.switchedOff;
+    if (off) {
+        gui::BeginDisabled();
+    }
     gui::Text("Light %d", record.number);
+    if (off) {
+        gui::EndDisabled();
+    }
     gui::SameLine();
     ColorChannels color = colorToChannels(*record.component);
     if (gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly)) {

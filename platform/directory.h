@@ -18,6 +18,10 @@ bool createDirectory(const char* path) noexcept;
 // nothing and is no failure; false when the folder cannot be read.
 bool listFiles(const char* directory, std::string_view suffix, std::vector<std::string>& names);
 
+// A file (not a folder) of that name is there, its name matched as the system matches file names: without
+// regard to ASCII case on Windows, exactly elsewhere (natively only a regular file counts, as for listing).
+bool fileExists(const char* path) noexcept;
+
 // Deletes one file. Refused, leaving it as it is, for a folder or a read-only file (and natively for
 // anything but a regular file, such as a link); false for a missing file.
 bool deleteFile(const char* path) noexcept;

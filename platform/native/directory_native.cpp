@@ -63,6 +63,11 @@ bool listFiles(const char* directory, std::string_view suffix, std::vector<std::
     }
 }
 
+bool fileExists(const char* path) noexcept {
+    struct stat status {};
+    return lstat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool deleteFile(const char* path) noexcept {
     return isWritableRegularFile(path) && unlink(path) == 0;
 }

@@ -69,6 +69,11 @@ bool listFiles(const char* directory, std::string_view suffix, std::vector<std::
     return GetLastError() == ERROR_NO_MORE_FILES;
 }
 
+bool fileExists(const char* path) noexcept {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 bool deleteFile(const char* path) noexcept {
     return DeleteFileA(path) != FALSE;
 }

@@ -211,4 +211,12 @@ void SetItemDefaultFocus() {
     state().record("SetItemDefaultFocus");
 }
 
+void BeginDisabled(bool disabled) {
+    state().record(disabled ? "BeginDisabled" : "BeginDisabled disabled=false");
+}
+
+void EndDisabled() {
+    state().record("EndDisabled");
+}
+
 } // namespace sandbox::scripted_imgui

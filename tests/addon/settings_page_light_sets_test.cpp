@@ -58,6 +58,20 @@ protected:
         }
     }
 
+    // Two lights, and a set "Studio one" already on disk holding `bytes`; on the open header the name is
+    // typed and "Save lights" pressed. The frame's header lines.
+    std::vector<std::string> saveOverStudioOne(const std::string& bytes) {
+        std::filesystem::create_directories(lightSetFolder);
+        testing_support::writeBytes(lightSetPath("Studio one"), bytes);
+        addLights(2);
+        imgui.click(header);
+        drawPage();
+        imgui.setValue(nameField, std::string("Studio one"));
+        drawPage();
+        imgui.click("Save lights");
+        return drawHeader();
+    }
+
     // A saved set "Studio" on the open header, its "Delete" clicked: the popup asks from the next frame.
     void askToDeleteStudio() {
         addLights(1);
@@ -106,6 +120,7 @@ std::vector<std::string> nameLines(const std::string& name, const char* problem)
     if (problem != nullptr) {
         lines.push_back(std::string("Text \"") + problem + "\" fmt=\"%s\"");
     }
+    lines.push_back("BeginPopupModal \"Replace light set\" flags=64");
     return lines;
 }
 
@@ -223,6 +238,98 @@ TEST_F(LightSetsOnThePage, YesDeletesTheSetSaysSoAndTakesItOffTheList) {
     EXPECT_THAT(notificationTexts(), ElementsAre("Solmara Addon: Deleted the light set Studio."));
     EXPECT_THAT(drawHeader(), ElementsAreArray(joined(nameLines("", "Give the set a name."), savedSets({}))));
     EXPECT_EQ(lightList.size(), 1u);
+}
+
+// The replace question, open.
+const std::vector<std::string> replaceQuestion = {
+    "BeginPopupModal \"Replace light set\" flags=64",
+    "Text \"A light set named Studio one exists. Replace it?\\n\\n\" fmt=\"%s\"",
+    "Separator",
+    "Button \"Yes\" size=120,0",
+    "SetItemDefaultFocus",
+    "SameLine",
+    "Button \"No\" size=120,0"};
+
+constexpr const char* handWritten = "; kept by hand\r\n[Light 1]\r\nType=Spot\r\n";
+
+TEST_F(LightSetsOnThePage, SaveLightsUnderATakenNameAsksFirstAndWritesNothingYet) {
+    std::vector<std::string> expected = nameLines("Studio one", nullptr);
+    expected.pop_back(); // the closed popup's line: it opens under the button
+    expected.push_back("OpenPopup \"Replace light set\"");
+    expected.insert(expected.end(), replaceQuestion.begin(), replaceQuestion.end());
+    expected.push_back("EndPopup");
+    EXPECT_THAT(saveOverStudioOne(handWritten),
+                ElementsAreArray(joined(expected, savedSets({"Studio one"}))));
+    EXPECT_TRUE(imgui.isPopupOpen("Replace light set"));
+    EXPECT_EQ(testing_support::readBytes(lightSetPath("Studio one")), handWritten);
+    EXPECT_THAT(pendingNotifications(), IsEmpty());
+
+    std::vector<std::string> asking = nameLines("Studio one", nullptr);
+    asking.pop_back();
+    asking.insert(asking.end(), replaceQuestion.begin(), replaceQuestion.end());
+    asking.push_back("EndPopup");
+    EXPECT_THAT(drawHeader(), ElementsAreArray(joined(asking, savedSets({"Studio one"}))));
+    EXPECT_EQ(testing_support::readBytes(lightSetPath("Studio one")), handWritten);
+}
+
+TEST_F(LightSetsOnThePage, NoKeepsTheTakenSetsBytesAndTheTypedName) {
+    saveOverStudioOne(handWritten);
+    imgui.click("No");
+    drawPage();
+    EXPECT_FALSE(imgui.isPopupOpen("Replace light set"));
+    EXPECT_THAT(drawHeader(),
+                ElementsAreArray(joined(nameLines("Studio one", nullptr), savedSets({"Studio one"}))));
+    EXPECT_EQ(testing_support::readBytes(lightSetPath("Studio one")), handWritten);
+    EXPECT_THAT(pendingNotifications(), IsEmpty());
+    EXPECT_EQ(lightList.size(), 2u);
+}
+
+TEST_F(LightSetsOnThePage, YesReplacesTheSetWithTheLightsAndSaysSo) {
+    saveOverStudioOne(handWritten);
+    ASSERT_THAT(saveLightSet("Fresh"), ElementsAre("Solmara Addon: Saved 2 lights as Fresh."));
+    const std::string fresh = testing_support::readBytes(lightSetPath("Fresh"));
+    ASSERT_NE(fresh, handWritten);
+    imgui.click("Yes");
+    drawPage();
+    EXPECT_FALSE(imgui.isPopupOpen("Replace light set"));
+    EXPECT_EQ(testing_support::readBytes(lightSetPath("Studio one")), fresh);
+    EXPECT_THAT(notificationTexts(), ElementsAre("Solmara Addon: Saved 2 lights as Studio one."));
+    EXPECT_THAT(drawHeader(), ElementsAreArray(joined(nameLines("Studio one", nullptr),
+                                                      savedSets({"Fresh", "Studio one"}))));
+}
+
+TEST_F(LightSetsOnThePage, SaveLightsAsksOnlyWhenASetWouldBeReplaced) {
+    struct Case {
+        const char* what;
+        int lights;
+        const char* onDisk; // the file "SolmaraLights/Studio one.ini" holds this; null: there is none
+        const char* notification;
+    };
+    imgui.click(header);
+    drawPage();
+    imgui.setValue(nameField, std::string("Studio one"));
+    drawPage();
+    for (const Case& c : {Case{"a new name", 1, nullptr, "Solmara Addon: Saved 1 light as Studio one."},
+                          Case{"no lights to replace it with", 0, handWritten,
+                               "Solmara Addon: There are no lights to save."}}) {
+        SCOPED_TRACE(c.what);
+        clearLights();
+        std::filesystem::remove_all(lightSetFolder);
+        std::filesystem::create_directories(lightSetFolder);
+        if (c.onDisk != nullptr) {
+            testing_support::writeBytes(lightSetPath("Studio one"), c.onDisk);
+        }
+        addLights(c.lights);
+        imgui.click("Save lights");
+        const std::vector<std::string> lines = drawHeader();
+        EXPECT_THAT(lines, testing::Not(testing::Contains("OpenPopup \"Replace light set\"")));
+        EXPECT_FALSE(imgui.isPopupOpen("Replace light set"));
+        EXPECT_THAT(notificationTexts(), ElementsAre(c.notification));
+        if (c.onDisk != nullptr) {
+            EXPECT_EQ(testing_support::readBytes(lightSetPath("Studio one")), c.onDisk);
+        }
+        clearNotificationsForTesting();
+    }
 }
 
 } // namespace

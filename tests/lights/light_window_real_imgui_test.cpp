@@ -1,7 +1,7 @@
 // The light list window and its editor drawn by real Dear ImGui in a headless session, against the
-// stand-in game: a light created through "New light", its editor opened and closed, and the list cleared,
-// all without an ImGui assertion (balanced scopes, popups opened at the level they are begun, identities
-// distinct although the rows repeat their labels). Native only: the library is Debian's.
+// stand-in game: lights created through "New light", one switched off, an editor opened and closed, and the
+// list cleared, all without an ImGui assertion (balanced scopes, popups opened at the level they are begun,
+// identities distinct although the rows repeat their labels). Native only: the library is Debian's.
 
 #include "light_game_fixture.h"
 
@@ -44,6 +44,8 @@ TEST_F(TheLightWindowInRealImGuiDeathTest, CreatesEditsAndClearsLights) {
                                          childCheck(clicked("Create light"), "Create light 2") &&
                                          childCheck(clicked("Create"), "Create 2");
                     const bool listed = lightList.size() == 2 && lightList[1].number == 2;
+                    // The frame after the click draws light 1's name greyed inside its disabled scope.
+                    const bool switchedOff = clicked("Toggle on/off", 1) && lightList[0].switchedOff;
                     const bool edited = clicked("Edit", 2) && lightList[1].editorOpen;
                     session.frame(draw);
                     session.clickCloseBox("Edit light 2##");
@@ -51,6 +53,7 @@ TEST_F(TheLightWindowInRealImGuiDeathTest, CreatesEditsAndClearsLights) {
                     const bool cleared = clicked("Clear light list") && clicked("Yes") && lightList.empty();
                     session.frame(draw);
                     return childCheck(created && listed, "two lights created through \"New light\"") &&
+                           childCheck(switchedOff, "light 1 switched off and drawn so") &&
                            childCheck(edited, "the editor of light 2 opened") &&
                            childCheck(editorClosed, "the editor's close box closed it") &&
                            childCheck(cleared && game.liveComponents().empty(), "the list cleared") &&

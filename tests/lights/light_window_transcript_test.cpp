@@ -52,6 +52,24 @@ TEST_F(TheLightWindowTranscript, OfThreeLightsIsOneRowEach) {
     EXPECT_TRUE(game.calls().empty());
 }
 
+TEST_F(TheLightWindowTranscript, GreysTheNameOfASwitchedOffLightAndKeepsItsRowAsItWas) {
+    addThreeLights();
+    imgui.click("Toggle on/off", 2); // after the name: the row shows it off from the next frame
+    drawWindow();
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights");
+    ASSERT_TRUE(lightList[1].switchedOff);
+    drawWindow();
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights, light 2 off");
+    drawWindow();
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights, light 2 off");
+
+    imgui.click("Toggle on/off", 2); // on again
+    drawWindow();
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights, light 2 off");
+    drawWindow();
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights");
+}
+
 TEST_F(TheLightWindowTranscript, ShowsTheEditorOfEachTypeInTheRowOfItsLight) {
     addThreeLights();
 

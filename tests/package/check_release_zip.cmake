@@ -1,8 +1,10 @@
 # Checks the release zip that cpack made: its name, that unpacked into a game's root folder it puts exactly
 # the add-on in bin/x64 and the guide and the license at the root, that the add-on is the stripped release
-# build with its version resource, and that the guide tells a player what they will look for.
-# Run with -DPACKAGE_DIR=<where cpack wrote> -DVERSION=<project version> -DOBJDUMP=<objdump>
-# -DSCRATCH=<an empty folder to unpack into>.
+# build with its version resource, that the guide tells a player what they will look for, and that the
+# guide and the changelog state the release's game version.
+# Run with -DPACKAGE_DIR=<where cpack wrote> -DVERSION=<project version> -DGAME_VERSION=<the game version
+# the release was made for> -DCHANGELOG=<CHANGELOG.md> -DOBJDUMP=<objdump> -DSCRATCH=<an empty folder to
+# unpack into>.
 cmake_minimum_required(VERSION 3.25)
 
 set(zip "${PACKAGE_DIR}/Solmara-${VERSION}-win64.zip")
@@ -36,27 +38,97 @@ if(NOT sections MATCHES "\\.rsrc")
     message(FATAL_ERROR "the zip's add-on has no resources, so no version resource")
 endif()
 
-# The guide names what a player looks for on the screen and in the game folder.
+# The guide names what a player looks for on the screen and in the game folder, each in the section
+# where the player looks. Wrapping may part a phrase between lines, so the text is read with every line
+# end and the indent after it as one blank.
 file(READ "${SCRATCH}/Solmara-README.txt" guide)
-foreach(needed
-        "Solmara ${VERSION}"
-        "bin\\x64\\SolmaraAddon.addon"
-        "Cyberpunk2077.exe"
-        "F3"
-        "SolmaraAddon.log"
-        "SolmaraAddon.ini"
-        "SolmaraLights"
-        "\"Initialize Solmara\""
-        "\"This Solmara add-on is incompatible with your game version!\"")
-    string(FIND "${guide}" "${needed}" at)
+string(REPLACE "\r" "" guide "${guide}")
+function(expect_phrases where text)
+    string(REGEX REPLACE "\n *" " " text "${text}")
+    foreach(phrase IN LISTS ARGN)
+        string(FIND "${text}" "${phrase}" at)
+        if(at EQUAL -1)
+            message(SEND_ERROR "the guide does not say ${phrase} ${where}")
+        endif()
+    endforeach()
+endfunction()
+# A section: from its title, underlined, to the two blank lines before the next one.
+function(guide_section title out)
+    string(LENGTH "${title}" length)
+    string(REPEAT "-" ${length} underline)
+    string(FIND "${guide}" "\n${title}\n${underline}\n" at)
     if(at EQUAL -1)
-        message(FATAL_ERROR "the guide does not say ${needed}")
+        message(SEND_ERROR "the guide has no section ${title}")
+        set(${out} "" PARENT_SCOPE)
+        return()
     endif()
-endforeach()
+    string(SUBSTRING "${guide}" ${at} -1 section)
+    string(FIND "${section}" "\n\n\n" end)
+    string(SUBSTRING "${section}" 0 ${end} section)
+    set(${out} "${section}" PARENT_SCOPE)
+endfunction()
+
+string(FIND "${guide}" "Solmara ${VERSION}\n=" at)
+if(NOT at EQUAL 0)
+    message(SEND_ERROR "the guide's title is not \"Solmara ${VERSION}\"")
+endif()
+expect_phrases("anywhere" "${guide}"
+    "bin\\x64\\SolmaraAddon.addon"
+    "Cyberpunk2077.exe"
+    "the Dorvik camera tools"
+    "\"Initialize Solmara\""
+    "F3"
+    "SolmaraAddon.log"
+    "SolmaraAddon.ini"
+    "SolmaraLights")
+guide_section("THE LIGHT WINDOW" section)
+expect_phrases("in THE LIGHT WINDOW" "${section}"
+    "\"Create light\" opens the popup \"New light\""
+    "\"Create\" and \"Cancel\" are at the bottom of the popup"
+    "\"X\"" "\"Edit\"" "\"Toggle on/off\"" "\"Copy\"" "\"Stick light to camera\""
+    "greyed while the light is switched off"
+    "\"Pitch\", \"Yaw\" and \"Roll\"" "in radians"
+    "\"Clear light list\"")
+guide_section("LIGHT SETS" section)
+expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"Yes\" replaces it")
+guide_section("GAME VERSIONS" section)
+expect_phrases("in GAME VERSIONS" "${section}"
+    "This release, Solmara ${VERSION}, was made for the game version: ${GAME_VERSION}."
+    "\"This Solmara add-on is incompatible with your game version!\"")
+guide_section("TROUBLESHOOTING" section)
+expect_phrases("in TROUBLESHOOTING" "${section}" "Solmara is not on the Add-ons tab." "ReShade.log")
+guide_section("LICENSE" section)
+expect_phrases("in LICENSE" "${section}" "MIT License" "Solmara-LICENSE.txt")
+string(REPEAT "[^\n]" 79 tooLong)
+if(guide MATCHES "(^|\n)(${tooLong}[^\n]*)")
+    message(SEND_ERROR "a line of the guide is longer than 78 columns:\n${CMAKE_MATCH_2}")
+endif()
+
+# The changelog's section of this version states the same game version as the guide.
+file(READ "${CHANGELOG}" changelog)
+string(FIND "${changelog}" "\n## [${VERSION}]" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "${CHANGELOG} has no section for ${VERSION}")
+endif()
+string(SUBSTRING "${changelog}" ${at} -1 release)
+string(SUBSTRING "${release}" 1 -1 release)
+string(FIND "${release}" "\n## [" next)
+string(SUBSTRING "${release}" 0 ${next} release)
+string(REGEX REPLACE "\n *" " " release "${release}")
+if(NOT release MATCHES "Made for the game version: ([^ (]+)")
+    message(SEND_ERROR "the changelog's section of ${VERSION} does not say \"Made for the game version: \"")
+else()
+    string(REGEX REPLACE "\\.$" "" stated "${CMAKE_MATCH_1}")
+    if(NOT stated STREQUAL GAME_VERSION)
+        message(SEND_ERROR "the changelog's section of ${VERSION} says the game version ${stated}, the "
+                           "release ${GAME_VERSION}")
+    endif()
+endif()
+
 # Read as text, the lines lose their carriage returns; the bytes keep them.
 file(READ "${SCRATCH}/Solmara-README.txt" guideBytes HEX)
-if(NOT guideBytes MATCHES "^(..)*0d0a")
-    message(FATAL_ERROR "the guide has no Windows line ends, which old editors need")
+if(NOT guideBytes MATCHES "^(..)*0d0a" OR guideBytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
+    message(FATAL_ERROR "the guide's lines do not all end in Windows line ends, which old editors need")
 endif()
 
 file(READ "${SCRATCH}/Solmara-LICENSE.txt" license)

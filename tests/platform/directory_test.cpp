@@ -67,6 +67,26 @@ TEST(Directory, ListingAFileAsAFolderFails) {
     EXPECT_THAT(names, IsEmpty());
 }
 
+TEST(Directory, FindsAFileButNoFolderAndMatchesNamesAsTheSystemDoes) {
+    ScratchDirectory scratch;
+    writeBytes("Studio one.ini", "x");
+    std::filesystem::create_directories("folder.ini");
+#ifdef _WIN32
+    constexpr bool otherCaseFound = true; // one file, however its name is written
+#else
+    constexpr bool otherCaseFound = false;
+#endif
+    struct Case {
+        const char* path;
+        bool exists;
+    };
+    for (const Case& c :
+         {Case{"Studio one.ini", true}, Case{"studio ONE.INI", otherCaseFound}, Case{"Studio two.ini", false},
+          Case{"folder.ini", false}, Case{"missing/Studio one.ini", false}}) {
+        EXPECT_EQ(platform::fileExists(c.path), c.exists) << c.path;
+    }
+}
+
 TEST(Directory, DeletesAFileAndNothingElse) {
     ScratchDirectory scratch;
     writeBytes("a.ini", "x");

@@ -55,6 +55,11 @@ void drawEveryOtherFunction() {
     gui::Separator();
     gui::Text("%s", "Position");
     gui::TextUnformatted("verbatim 100%");
+    gui::BeginDisabled();
+    gui::Text("%s", "Off");
+    gui::EndDisabled();
+    gui::BeginDisabled(false);
+    gui::EndDisabled();
     gui::DragFloat3("X, Y, Z", position, 0.01f);
     if (gui::IsItemHovered(gui::hoveredFlags::delayShort)) { // which the table drops for 1.86
         gui::SetTooltip("Drag to change the values");

@@ -1,0 +1,38 @@
+# The README's player part made into the guide: plain ASCII lines of at most 78 columns, no Markdown mark
+# or comment left, and the sections a player looks for, in the README's order.
+# Run with -DSOURCE_DIR=<the source tree> -DPROJECT_VERSION=... -DSOLMARA_GAME_VERSION=...
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE_DIR}/cmake/PlayerGuide.cmake)
+solmara_player_guide_facts()
+file(READ "${SOURCE_DIR}/README.md" readme)
+solmara_player_guide_text("${readme}" guide)
+
+if(guide MATCHES "[^\n -~]")
+    message(SEND_ERROR "the guide holds a character that is not printable ASCII: \"${CMAKE_MATCH_0}\"")
+endif()
+string(REPEAT "[^\n]" 79 tooLong)
+if(guide MATCHES "(^|\n)(${tooLong}[^\n]*)")
+    message(SEND_ERROR "a line of the guide is longer than 78 columns:\n${CMAKE_MATCH_2}")
+endif()
+foreach(mark "`" "**" "](" "<!--" "-->" "(players)" "\n#")
+    string(FIND "${guide}" "${mark}" at)
+    if(NOT at EQUAL -1)
+        string(SUBSTRING "${guide}" ${at} 60 where)
+        message(SEND_ERROR "the guide still holds the Markdown \"${mark}\": ${where}")
+    endif()
+endforeach()
+
+set(from 0)
+foreach(section "INSTALLING" "THE LIGHT WINDOW" "THE TOGGLE KEY" "LIGHT SETS" "SOLMARA'S FILES" "GAME VERSIONS"
+        "TROUBLESHOOTING")
+    string(LENGTH "${section}" length)
+    string(REPEAT "-" ${length} underline)
+    string(FIND "${guide}" "\n${section}\n${underline}\n" at)
+    if(at EQUAL -1)
+        message(SEND_ERROR "the guide has no section ${section}")
+    elseif(at LESS from)
+        message(SEND_ERROR "the guide's section ${section} is out of the README's order")
+    else()
+        set(from ${at})
+    endif()
+endforeach()
