@@ -3,6 +3,7 @@
 #include "addon/key_shortcut_capture.h"
 #include "lights/light_list_window.h"
 #include "settings_page_fixture.h"
+#include "support/settings_file_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 using testing_support::readBytes;
+using testing_support::savedSettingsFile;
 
 constexpr std::uint32_t keyA = 0x41;
 constexpr std::uint32_t keyD = 0x44;
@@ -149,7 +151,7 @@ TEST_F(ShortcutCapture, OkAfterAKeyStoresItInTheSettingsFileAndItTogglesTheLight
     imgui.click("OK");
     drawPage();
 
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157312\r\n"); // F5 in the top byte, Ctrl set
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1946157312")); // F5 in the top byte, Ctrl set
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + F5");
     EXPECT_EQ(drawField(), fieldShowing("Ctrl + F5"));
 
@@ -170,7 +172,7 @@ TEST_F(ShortcutCapture, AKeyHeldOnTheFrameOfOkIsCapturedBeforeTheButtonCommits) 
     imgui.click("OK");
     drawPage();
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "D");
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1140850688\r\n");
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1140850688"));
 }
 
 TEST_F(ShortcutCapture, CancelAfterAKeyWasCapturedShowsTheShortcutInForceAgainAndStoresNothing) {
