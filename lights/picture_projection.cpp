@@ -56,16 +56,21 @@ bool positiveAndFinite(double value) noexcept {
 
 } // namespace
 
-float pictureFieldOfView(const std::uint8_t* cameraToolsBlock, float settingDegrees) noexcept {
-    if (cameraToolsBlock != nullptr) {
-        float degrees = 0.0f;
-        std::memcpy(&degrees, cameraToolsBlock + cameraToolsBlock::fieldOfView, sizeof degrees);
-        // A block just connected reads 0 until the camera tools write it.
-        if (degrees >= smallestFieldOfView && degrees <= largestFieldOfView) {
-            return degrees;
-        }
+std::optional<float> cameraToolsFieldOfView(const std::uint8_t* cameraToolsBlock) noexcept {
+    if (cameraToolsBlock == nullptr) {
+        return std::nullopt;
     }
-    return settingDegrees;
+    float degrees = 0.0f;
+    std::memcpy(&degrees, cameraToolsBlock + cameraToolsBlock::fieldOfView, sizeof degrees);
+    // A block just connected reads 0 until the camera tools write it.
+    if (!(degrees >= smallestFieldOfView && degrees <= largestFieldOfView)) {
+        return std::nullopt;
+    }
+    return degrees;
+}
+
+float pictureFieldOfView(const std::uint8_t* cameraToolsBlock, float settingDegrees) noexcept {
+    return cameraToolsFieldOfView(cameraToolsBlock).value_or(settingDegrees);
 }
 
 std::optional<PictureView> makePictureView(const REDEngine::CameraSystem& camera, float fieldOfViewDegrees,

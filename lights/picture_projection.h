@@ -46,8 +46,12 @@ struct PictureView {
     double tanHalfHeight = 0.0;      //
 };
 
-// The field of view to place the markers with: the camera tools' own while they are connected (their block
-// is not null) and it lies from 1 to 179 degrees, else the one of the settings page.
+// The camera tools' own field of view (degrees), while they are connected (their block is not null) and it
+// lies from 1 to 179 degrees.
+std::optional<float> cameraToolsFieldOfView(const std::uint8_t* cameraToolsBlock) noexcept;
+
+// The field of view to place the markers with: the camera tools' own while they give one, else the one of
+// the settings page.
 float pictureFieldOfView(const std::uint8_t* cameraToolsBlock, float settingDegrees) noexcept;
 
 // The view of the game camera with this field of view (degrees, spanning the picture's height or width) on

@@ -47,14 +47,15 @@ protected:
     }
 
     // The key-shortcut section of one frame: the lines between the page's opening and closing spacing (which
-    // the camera header and, the add-on being ready, the light sets' header follow).
+    // the camera header and, the add-on being ready, the headers of the lights in the picture and of the
+    // light sets follow).
     std::vector<std::string> drawSection() {
         const std::vector<std::string>& lines = drawPage();
-        if (lines.size() < 6) {
+        if (lines.size() < 7) {
             ADD_FAILURE() << "the page is too short for a section";
             return {};
         }
-        return {lines.begin() + 2, lines.end() - 4};
+        return {lines.begin() + 2, lines.end() - 5};
     }
 
     // The field's line of one frame.
