@@ -29,6 +29,7 @@ std::string_view trimmedValue(const std::string& value) {
     const std::size_t last = value.find_last_not_of(blanks);
     return std::string_view(value).substr(first, last - first + 1);
 }
+std::string_view trimmedValue(std::string&&) = delete; // the view would outlive the text
 
 // Only the whole value counts: "75 degrees" is not 75.
 template <typename Number>
@@ -39,26 +40,27 @@ bool parseWhole(std::string_view text, Number& number) {
 }
 
 bool loadShowLights(const CDataFile& file) {
+    const std::string text = file.GetValue(showLightsSetting, "");
     int value = 0;
-    if (parseWhole(trimmedValue(file.GetValue(showLightsSetting, "")), value) && value == 0) {
+    if (parseWhole(trimmedValue(text), value) && value == 0) {
         return false;
     }
     return true; // 1, or nothing usable: the markers are on unless switched off
 }
 
 float loadFieldOfView(const CDataFile& file) {
+    const std::string text = file.GetValue(fieldOfViewSetting, "");
     float degrees = 0.0f;
-    if (!parseWhole(trimmedValue(file.GetValue(fieldOfViewSetting, "")), degrees) ||
-        !std::isfinite(degrees)) {
+    if (!parseWhole(trimmedValue(text), degrees) || !std::isfinite(degrees)) {
         return defaultFieldOfView;
     }
     return clampFieldOfView(degrees);
 }
 
 FieldOfViewAxis loadFieldOfViewAxis(const CDataFile& file) {
-    const std::string_view text = trimmedValue(file.GetValue(fieldOfViewAxisSetting, ""));
-    return CDataFile::NamesEqual(text, horizontalText) ? FieldOfViewAxis::horizontal
-                                                       : FieldOfViewAxis::vertical;
+    const std::string text = file.GetValue(fieldOfViewAxisSetting, "");
+    return CDataFile::NamesEqual(trimmedValue(text), horizontalText) ? FieldOfViewAxis::horizontal
+                                                                     : FieldOfViewAxis::vertical;
 }
 
 // The shortest text that reads back as the same float.
