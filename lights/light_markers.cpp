@@ -2,8 +2,11 @@
 
 #include "lights/light_position.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 namespace SolmaraAddon {
 namespace {
@@ -36,6 +39,14 @@ std::optional<PicturePoint> directionLineEnd(const REDEngine::entLightComponent&
     return PicturePoint{centre.x + way.x * directionLineLength, centre.y + way.y * directionLineLength};
 }
 
+// "Light 3", without the temporaries of a concatenation: it is made for every light in every frame.
+std::string markerLabel(std::int32_t number) {
+    std::array<char, 24> text{'L', 'i', 'g', 'h', 't', ' '};
+    constexpr std::size_t prefix = 6;
+    const auto [end, error] = std::to_chars(text.data() + prefix, text.data() + text.size(), number);
+    return std::string(text.data(), error == std::errc() ? end : text.data() + prefix);
+}
+
 std::optional<float> worldDistance(const CameraSpacePoint& point, float coordinateFactor) {
     if (!(coordinateFactor > 0.0f) || !std::isfinite(coordinateFactor)) {
         return std::nullopt;
@@ -63,7 +74,7 @@ void describeLightMarkers(const std::vector<LightRecord>& lights, const PictureV
         LightMarker& marker = markers.emplace_back();
         marker.component = record.component;
         marker.number = record.number;
-        marker.label = "Light " + std::to_string(record.number);
+        marker.label = markerLabel(record.number);
         marker.color = markerColor(light);
         marker.hollow = record.switchedOff;
         marker.centre = projection.place;

@@ -163,7 +163,7 @@ PictureProjection projectOntoPicture(const PictureView& view, const CameraSpaceP
     // behind that is still the way to turn.
     double dx = point.right;
     double dy = -point.up;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy); // offsets of 32-bit positions: no overflow
     if (length > 0.0) {
         dx /= length;
         dy /= length;
@@ -194,7 +194,7 @@ PicturePoint projectDirection(const PictureView& view, const CameraSpacePoint& p
     // The rate at which the projection moves as the point moves along the direction, less its scale.
     double dx = right - point.right / point.forward * forward;
     double dy = -(up - point.up / point.forward * forward);
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy); // beyond double's range: no line
     if (!std::isfinite(length)) {
         return {};
     }
