@@ -19,11 +19,10 @@
 
 namespace SolmaraAddon {
 
-// A spot light shines, and an area light's face looks, along the light's own forward axis Y as its
-// orientation quaternion turns it: the way the camera looked when the light was made at the camera.
-inline constexpr std::array<double, 3> lightShinesAlong = {0.0, 1.0, 0.0};
-
-// The direction line's length in pixels, for a direction across the line of sight.
+// The direction line of spot and area lights: a spot light shines, and an area light's face looks, along
+// the light's own forward axis Y as its orientation quaternion turns it (forwardAxis), the way the camera
+// looked when the light was made at the camera. Its length in pixels, for a direction across the line of
+// sight.
 inline constexpr float directionLineLength = 24.0f;
 
 struct LightMarker {
