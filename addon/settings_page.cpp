@@ -3,6 +3,7 @@
 #include "addon/camera_tools_link.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/light_sets_section.h"
+#include "addon/picture_settings_section.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "camera/camera_tools_block.h"
@@ -99,7 +100,7 @@ void drawCameraSection() {
 } // namespace
 
 // The add-on's page in the host's overlay: start-up, the light window, the key shortcut, the camera tools'
-// data and, once ready, the light sets.
+// data and, once ready, the field of view of the lights in the picture and the light sets.
 void drawSettingsPage(host::EffectRuntime* runtime) {
     if (solmaraManager.capturing) {
         pendingBinding.captureHeldKey(runtime);
@@ -129,6 +130,7 @@ void drawSettingsPage(host::EffectRuntime* runtime) {
         drawCameraSection();
     }
     if (solmaraManager.state.load() == StartupState::Ready) {
+        drawPictureSettingsHeader();
         drawLightSetsHeader();
     }
 }

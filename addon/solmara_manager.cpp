@@ -1,6 +1,7 @@
 #include "addon/solmara_manager.h"
 
 #include "addresses/startup_blocks.h"
+#include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 
 #include <mutex>
@@ -24,11 +25,13 @@ SolmaraManager::~SolmaraManager() = default;
 void SolmaraManager::initialize(const std::uint8_t* imageBase, std::int32_t imageSize) {
     state.store(StartupState::Initializing);
 
-    // The shortcut is built aside and published whole: the render thread tests it every frame.
+    // The settings are built aside and published whole: the render thread uses them every frame.
     KeyBinding binding;
     setDefaultToggleKey(binding);
-    loadSettings(binding);
+    PictureSettings picture;
+    loadSettings(binding, picture);
     toggleBinding.set(binding);
+    pictureSettings.set(picture);
 
     for (const StartupBlock& block : startupBlocks) {
         addBlock(std::string(block.name), block.pattern);
@@ -41,6 +44,7 @@ void SolmaraManager::resetForTesting() {
     state.store(StartupState::NotStarted);
     capturing = false;
     toggleBinding.set(KeyBinding{});
+    pictureSettings.set(PictureSettings{});
     blocks.clear();
     available = false;
     publishMissingBlocks();

@@ -26,7 +26,7 @@ public:
     ~SolmaraManager() override;
 
     // Loads the settings, registers the seven blocks and scans them over the module image, then publishes
-    // what the render thread reads: the toggle shortcut and the list of missing blocks.
+    // what the render thread reads: the toggle shortcut, the picture settings and the list of missing blocks.
     void initialize(const std::uint8_t* imageBase, std::int32_t imageSize) override;
 
     // "The following AOBs weren't found: " and a line break, then each missing block's full name and a

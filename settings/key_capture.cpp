@@ -1,5 +1,6 @@
 #include "settings/key_capture.h"
 
+#include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 
 namespace SolmaraAddon {
@@ -11,7 +12,7 @@ void finishCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, Key
         toggleBinding.alt = pendingBinding.alt;
         toggleBinding.ctrl = pendingBinding.ctrl;
         toggleBinding.text = pendingBinding.text;
-        saveSettings(toggleBinding);
+        saveSettings(toggleBinding, pictureSettings.get());
     }
     capturing = false;
     pendingBinding.clearKeys();

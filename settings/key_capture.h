@@ -5,8 +5,8 @@
 namespace SolmaraAddon {
 
 // Ends a shortcut capture. When accepted while capturing and a key was captured, the captured shortcut
-// becomes the toggle shortcut and is stored. In every case the capture ends and the pending binding is
-// cleared (it reads "Press a key" again).
+// becomes the toggle shortcut and is stored, beside the picture settings in force. In every case the capture
+// ends and the pending binding is cleared (it reads "Press a key" again).
 void finishCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, KeyBinding& toggleBinding);
 
 } // namespace SolmaraAddon

@@ -2,11 +2,76 @@
 
 #include "settings/data_file.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
+
 namespace SolmaraAddon {
 namespace {
 
+constexpr std::string_view verticalText = "Vertical";
+constexpr std::string_view horizontalText = "Horizontal";
+
 std::uint32_t byteAt(std::uint32_t word, unsigned shift) {
     return (word >> shift) & 0xFFu;
+}
+
+// A value keeps the blanks after the separator; a hand-written file may have them around the value too.
+std::string_view trimmedValue(const std::string& value) {
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = value.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    const std::size_t last = value.find_last_not_of(blanks);
+    return std::string_view(value).substr(first, last - first + 1);
+}
+std::string_view trimmedValue(std::string&&) = delete; // the view would outlive the text
+
+// Only the whole value counts: "75 degrees" is not 75.
+template <typename Number>
+bool parseWhole(std::string_view text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+bool loadShowLights(const CDataFile& file) {
+    const std::string text = file.GetValue(showLightsSetting, "");
+    int value = 0;
+    if (parseWhole(trimmedValue(text), value) && value == 0) {
+        return false;
+    }
+    return true; // 1, or nothing usable: the markers are on unless switched off
+}
+
+float loadFieldOfView(const CDataFile& file) {
+    const std::string text = file.GetValue(fieldOfViewSetting, "");
+    float degrees = 0.0f;
+    if (!parseWhole(trimmedValue(text), degrees) || !std::isfinite(degrees)) {
+        return defaultFieldOfView;
+    }
+    return clampFieldOfView(degrees);
+}
+
+FieldOfViewAxis loadFieldOfViewAxis(const CDataFile& file) {
+    const std::string text = file.GetValue(fieldOfViewAxisSetting, "");
+    return CDataFile::NamesEqual(trimmedValue(text), horizontalText) ? FieldOfViewAxis::horizontal
+                                                                     : FieldOfViewAxis::vertical;
+}
+
+// The shortest text that reads back as the same float.
+std::string fieldOfViewText(float degrees) {
+    std::array<char, 32> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), clampFieldOfView(degrees));
+    if (error != std::errc()) {
+        return std::to_string(static_cast<int>(defaultFieldOfView));
+    }
+    return std::string(text.data(), end);
 }
 
 } // namespace
@@ -34,13 +99,18 @@ void unpackToggleKey(std::uint32_t packed, KeyBinding& binding) {
     binding.updateText();
 }
 
-void loadSettings(KeyBinding& toggleBinding) {
+void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture) {
+    picture = PictureSettings{};
     // A file that held anything leaves this object marked changed without a file name, so its end reports
     // that there is nothing to save to and the file on disk stays as it was.
     CDataFile file;
     if (!file.Load(settingsFileName)) {
         return;
     }
+    picture.showLights = loadShowLights(file);
+    picture.fieldOfViewDegrees = loadFieldOfView(file);
+    picture.fieldOfViewAxis = loadFieldOfViewAxis(file);
+
     const std::int32_t value = file.GetInt(toggleKeySetting, "");
     if (value == -1) {
         setDefaultToggleKey(toggleBinding); // no key, an empty value or a stored -1
@@ -49,9 +119,15 @@ void loadSettings(KeyBinding& toggleBinding) {
     }
 }
 
-void saveSettings(const KeyBinding& toggleBinding) {
+void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture) {
     CDataFile file; // the file on disk is not read: it is replaced whole
     file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "");
+    file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", "");
+    file.SetValue(fieldOfViewSetting, fieldOfViewText(picture.fieldOfViewDegrees), "", "");
+    file.SetValue(
+        fieldOfViewAxisSetting,
+        std::string(picture.fieldOfViewAxis == FieldOfViewAxis::horizontal ? horizontalText : verticalText),
+        "", "");
     file.SetFileName(settingsFileName);
     file.Save(); // a failure has printed its report; the new shortcut stays in force for this run
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "settings/key_binding.h"
+#include "settings/picture_settings.h"
 
 #include <cstdint>
 
 namespace SolmaraAddon {
 
-// The add-on's one setting, the window toggle shortcut, kept in the unnamed section of a small INI file in
-// the process's working directory.
+// The add-on's settings, the window toggle shortcut and how the lights are shown in the picture, kept in the
+// unnamed section of a small INI file in the process's working directory.
 inline constexpr const char* settingsFileName = "SolmaraAddon.ini";
 inline constexpr const char* toggleKeySetting = "ToggleKey";
+inline constexpr const char* showLightsSetting = "ShowLightsInPicture";   // 1 or 0
+inline constexpr const char* fieldOfViewSetting = "FieldOfView";          // degrees
+inline constexpr const char* fieldOfViewAxisSetting = "FieldOfViewSpans"; // Vertical or Horizontal
 
 // F3 with no modifiers, the toggle shortcut until the settings file says otherwise.
 inline constexpr std::uint8_t defaultToggleKeyCode = 0x72;
@@ -25,8 +29,10 @@ void unpackToggleKey(std::uint32_t packed, KeyBinding& binding);
 void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
-void loadSettings(KeyBinding& toggleBinding);
-// Rewrites the settings file whole, holding just the given shortcut.
-void saveSettings(const KeyBinding& toggleBinding);
+// The picture settings become the stored ones, each missing or unusable value its default: a file written
+// before they existed shows the lights, with 60 degrees spanning the picture's height.
+void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture);
+// Rewrites the settings file whole, holding just these settings, the shortcut first.
+void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture);
 
 } // namespace SolmaraAddon

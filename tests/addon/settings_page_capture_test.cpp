@@ -3,6 +3,7 @@
 #include "addon/key_shortcut_capture.h"
 #include "lights/light_list_window.h"
 #include "settings_page_fixture.h"
+#include "support/settings_file_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 using testing_support::readBytes;
+using testing_support::savedSettingsFile;
 
 constexpr std::uint32_t keyA = 0x41;
 constexpr std::uint32_t keyD = 0x44;
@@ -45,14 +47,15 @@ protected:
     }
 
     // The key-shortcut section of one frame: the lines between the page's opening and closing spacing (which
-    // the camera header and, the add-on being ready, the light sets' header follow).
+    // the camera header and, the add-on being ready, the headers of the lights in the picture and of the
+    // light sets follow).
     std::vector<std::string> drawSection() {
         const std::vector<std::string>& lines = drawPage();
-        if (lines.size() < 6) {
+        if (lines.size() < 7) {
             ADD_FAILURE() << "the page is too short for a section";
             return {};
         }
-        return {lines.begin() + 2, lines.end() - 4};
+        return {lines.begin() + 2, lines.end() - 5};
     }
 
     // The field's line of one frame.
@@ -149,7 +152,7 @@ TEST_F(ShortcutCapture, OkAfterAKeyStoresItInTheSettingsFileAndItTogglesTheLight
     imgui.click("OK");
     drawPage();
 
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157312\r\n"); // F5 in the top byte, Ctrl set
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1946157312")); // F5 in the top byte, Ctrl set
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + F5");
     EXPECT_EQ(drawField(), fieldShowing("Ctrl + F5"));
 
@@ -170,7 +173,7 @@ TEST_F(ShortcutCapture, AKeyHeldOnTheFrameOfOkIsCapturedBeforeTheButtonCommits) 
     imgui.click("OK");
     drawPage();
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "D");
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1140850688\r\n");
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1140850688"));
 }
 
 TEST_F(ShortcutCapture, CancelAfterAKeyWasCapturedShowsTheShortcutInForceAgainAndStoresNothing) {

@@ -31,9 +31,11 @@ inline std::vector<std::string> pageAround(const std::vector<std::string>& middl
     return page;
 }
 
-// The page once the add-on is ready: the light sets' header, closed, after the camera header.
+// The page once the add-on is ready: the headers of the lights in the picture and of the light sets,
+// closed, after the camera header.
 inline std::vector<std::string> readyPageAround(const std::vector<std::string>& middle) {
     std::vector<std::string> page = pageAround(middle);
+    page.push_back("CollapsingHeader \"Lights in the picture\"");
     page.push_back("CollapsingHeader \"Light sets\"");
     return page;
 }

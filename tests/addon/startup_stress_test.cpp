@@ -43,8 +43,9 @@ constexpr int framesAfterwards = 20;
 constexpr unsigned f3 = 0x72;
 
 // The host's render thread: present and overlay events each frame, the settings page beside them. Its
-// first frame presses "Initialize Solmara"; once the add-on is ready it creates one light through the
-// light window, while a later start-up run may still be replacing the camera and the light class.
+// first frame presses "Initialize Solmara"; once the add-on is ready it opens the page's picture settings and
+// creates one light through the light window, while a later start-up run may still be replacing the camera,
+// the light class and the settings.
 class RenderThread {
 public:
     explicit RenderThread(std::atomic<bool>& requestsAnswered) : requestsAnswered_(requestsAnswered) {}
@@ -61,8 +62,13 @@ public:
         pageDrawn.store(true);
 
         int afterwards = 0;
+        bool pictureHeaderOpened = false;
         while (afterwards < framesAfterwards) {
-            if (solmaraManager.state.load() == StartupState::Ready && lightList.empty()) {
+            if (solmaraManager.state.load() == StartupState::Ready && !pictureHeaderOpened) {
+                // From then on the page reads the picture settings every frame, as later runs load them.
+                table.click("Lights in the picture");
+                pictureHeaderOpened = true;
+            } else if (solmaraManager.state.load() == StartupState::Ready && lightList.empty()) {
                 showLightWindow = true; // as the page's "Open window" does
                 table.click(table.isPopupOpen("New light") ? "Create" : "Create light");
             } else if (frames_ % 7 == 0) {

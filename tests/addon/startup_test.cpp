@@ -5,6 +5,8 @@
 #include "addresses/startup_blocks.h"
 #include "camera/game_camera.h"
 #include "lights/light_class.h"
+#include "settings/published_picture_settings.h"
+#include "support/picture_settings_print.h"
 #include "support/scratch_directory.h"
 
 #ifndef _WIN32
@@ -85,6 +87,15 @@ TEST_F(Startup, TheToggleShortcutComesFromTheSettingsFile) {
     EXPECT_TRUE(binding.shift);
     EXPECT_FALSE(binding.alt);
     EXPECT_EQ(binding.text, "Ctrl + Shift + F5");
+    EXPECT_EQ(pictureSettings.get(), PictureSettings{}); // a file from before the picture settings
+}
+
+TEST_F(Startup, ThePictureSettingsComeFromTheSettingsFile) {
+    testing_support::writeBytes("SolmaraAddon.ini", "ToggleKey=1946157313\r\nShowLightsInPicture=0\r\n"
+                                                    "FieldOfView=85\r\nFieldOfViewSpans=Horizontal\r\n");
+    runStartup(solmaraManager);
+    EXPECT_EQ(pictureSettings.get(), (PictureSettings{false, 85.0f, FieldOfViewAxis::horizontal}));
+    EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + Shift + F5");
 }
 
 } // namespace

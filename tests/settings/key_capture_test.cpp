@@ -1,7 +1,9 @@
 #include "sandbox/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
+#include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
+#include "support/settings_file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ namespace {
 
 using namespace SolmaraAddon;
 using testing_support::readBytes;
+using testing_support::savedSettingsFile;
 using testing_support::ScratchDirectory;
 
 // One capture on the settings page: the toggle shortcut in force, the pending one and the flag.
@@ -61,7 +64,7 @@ TEST_F(KeyCapture, CancelAfterAKeyWasCapturedChangesAndStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(settingsFileName));
 }
 
-TEST_F(KeyCapture, OkWithAKeyMakesItTheToggleShortcutAndWritesTheOneLineFile) {
+TEST_F(KeyCapture, OkWithAKeyMakesItTheToggleShortcutAndWritesItToTheSettingsFile) {
     captureFrame({0xC0, 18});
     captureFrame({}); // letting go keeps the capture
     finishCapture(true, capturing, pendingBinding, toggleBinding);
@@ -70,7 +73,16 @@ TEST_F(KeyCapture, OkWithAKeyMakesItTheToggleShortcutAndWritesTheOneLineFile) {
     EXPECT_TRUE(toggleBinding.alt);
     EXPECT_FALSE(toggleBinding.ctrl || toggleBinding.shift);
     EXPECT_EQ(toggleBinding.text, "Alt + OEM ~");
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=3221291008\r\n");
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("3221291008"));
+}
+
+TEST_F(KeyCapture, OkStoresThePictureSettingsInForceBesideTheShortcut) {
+    pictureSettings.set(PictureSettings{false, 47.5f, FieldOfViewAxis::horizontal});
+    captureFrame({0x74});
+    finishCapture(true, capturing, pendingBinding, toggleBinding);
+    pictureSettings.set(PictureSettings{});
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157056\r\nShowLightsInPicture=0\r\n"
+                                           "FieldOfView=47.5\r\nFieldOfViewSpans=Horizontal\r\n");
 }
 
 TEST_F(KeyCapture, OkOutsideACaptureCommitsNothing) {

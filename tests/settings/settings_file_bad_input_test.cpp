@@ -4,6 +4,7 @@
 
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
+#include "support/settings_file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using testing_support::writeBytes;
 constexpr std::uint32_t f3 = 0x72000000;
 constexpr std::uint32_t f5 = 0x74000000;          // ToggleKey=1946157056
 constexpr std::uint32_t ctrlShiftF5 = 0x74000101; // what every case saves afterwards
-constexpr const char* savedCtrlShiftF5 = "ToggleKey=1946157313\r\n";
+const std::string savedCtrlShiftF5 = testing_support::savedSettingsFile("1946157313");
 constexpr const char* openFailure = "<info> [CDataFile::Load] Unable to open file. Does it exist?\n";
 constexpr const char* saveFailure = "<error> [CDataFile::Save] Unable to save file.\n";
 
@@ -90,14 +91,15 @@ protected:
     static KeyBinding loaded() {
         KeyBinding binding;
         setDefaultToggleKey(binding);
-        loadSettings(binding);
+        PictureSettings picture;
+        loadSettings(binding, picture);
         return binding;
     }
 
     static void saveCtrlShiftF5() {
         KeyBinding binding;
         unpackToggleKey(ctrlShiftF5, binding);
-        saveSettings(binding);
+        saveSettings(binding, PictureSettings{});
     }
 
     testing_support::ScratchDirectory scratch;

@@ -5,6 +5,7 @@
 
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
+#include "support/settings_file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ int saveInChildWithFileSizeLimit(rlim_t limitBytes) {
         }
         KeyBinding binding;
         unpackToggleKey(0x74000101, binding);
-        saveSettings(binding);
+        saveSettings(binding, PictureSettings{});
         _exit(0);
     }
     int status = 0;
@@ -69,12 +70,12 @@ TEST_F(SettingsSaveCutShort, LeavesTheOldFileWholeAndNoTemporaryFileBehind) {
     }
 }
 
-TEST_F(SettingsSaveCutShort, ReplacesTheFileWhenTheLimitAllowsTheWholeLine) {
+TEST_F(SettingsSaveCutShort, ReplacesTheFileWhenTheLimitAllowsTheWholeFile) {
     writeBytes(settingsFileName, "ToggleKey=1946157056\r\n");
 
-    ASSERT_EQ(saveInChildWithFileSizeLimit(64), 0);
+    ASSERT_EQ(saveInChildWithFileSizeLimit(128), 0);
 
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157313\r\n");
+    EXPECT_EQ(readBytes(settingsFileName), testing_support::savedSettingsFile("1946157313"));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "settings/settings_store.h"
+#include "support/picture_settings_print.h"
 #include "support/scratch_directory.h"
+#include "support/settings_file_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -12,6 +15,7 @@ namespace {
 
 using namespace SolmaraAddon;
 using testing_support::readBytes;
+using testing_support::savedSettingsFile;
 using testing_support::ScratchDirectory;
 using testing_support::writeBytes;
 
@@ -37,6 +41,14 @@ void expectSameShortcut(const KeyBinding& actual, const KeyBinding& expected) {
     EXPECT_EQ(actual.ctrl, expected.ctrl);
     EXPECT_EQ(actual.shift, expected.shift);
     EXPECT_EQ(actual.text, expected.text);
+}
+
+// Loads the settings file as start-up does: F3 and, whatever the picture settings held, those of the file.
+PictureSettings loadedPictureSettings() {
+    KeyBinding binding = defaultShortcut();
+    PictureSettings picture{false, 5.0f, FieldOfViewAxis::horizontal};
+    loadSettings(binding, picture);
+    return picture;
 }
 
 // The settings file lies in the working directory, and loading one prints the file class's reports.
@@ -93,7 +105,8 @@ class SettingsLoad : public SettingsFile, public testing::WithParamInterface<Loa
 TEST_P(SettingsLoad, GivesThisShortcutAndLeavesTheFileAsItWas) {
     writeBytes(settingsFileName, GetParam().onDisk);
     KeyBinding binding = defaultShortcut();
-    loadSettings(binding);
+    PictureSettings picture;
+    loadSettings(binding, picture);
     expectSameShortcut(binding, GetParam().loaded);
     EXPECT_EQ(readBytes(settingsFileName), GetParam().onDisk);
 }
@@ -115,48 +128,59 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"TheKeyInANamedSectionIsNotSeen", "[Main]\r\nToggleKey=1946157313\r\n", shortcut(0x72)}),
     [](const testing::TestParamInfo<LoadCase>& testCase) { return testCase.param.name; });
 
-TEST_F(SettingsFile, AMissingFileKeepsF3AndIsNotCreated) {
+TEST_F(SettingsFile, AMissingFileKeepsF3GivesTheDefaultPictureSettingsAndIsNotCreated) {
     KeyBinding binding = defaultShortcut();
-    loadSettings(binding);
+    PictureSettings picture{false, 5.0f, FieldOfViewAxis::horizontal};
+    loadSettings(binding, picture);
     expectSameShortcut(binding, shortcut(0x72));
+    EXPECT_EQ(picture, PictureSettings{});
     EXPECT_FALSE(std::filesystem::exists(settingsFileName));
     EXPECT_EQ(reports(), "<info> [CDataFile::Load] Unable to open file. Does it exist?\n");
 }
 
 TEST_F(SettingsFile, ALoadedFileEndsWithTheReportThatThereIsNoFileNameToSaveTo) {
     writeBytes(settingsFileName, "ToggleKey=1946157313\r\n");
-    KeyBinding binding = defaultShortcut();
-    loadSettings(binding);
+    loadedPictureSettings();
     EXPECT_EQ(reports(), "<error> [CDataFile::Save] No filename has been set.\n");
 }
 
 TEST_F(SettingsFile, AMissingKeySetsF3AgainButAZeroLeavesTheShortcutAlone) {
     writeBytes(settingsFileName, "Other=1\r\n");
     KeyBinding binding = shortcut(0x41, true);
-    loadSettings(binding);
+    PictureSettings picture;
+    loadSettings(binding, picture);
     expectSameShortcut(binding, shortcut(0x72));
 
     writeBytes(settingsFileName, "ToggleKey=0\r\n");
     binding = shortcut(0x41, true);
-    loadSettings(binding);
+    loadSettings(binding, picture);
     expectSameShortcut(binding, shortcut(0x41, true));
 }
 
-TEST_F(SettingsFile, ASaveWritesTheOneLineFile) {
-    saveSettings(defaultShortcut());
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n");
+TEST_F(SettingsFile, ASaveWritesTheShortcutThenThePictureSettings) {
+    saveSettings(defaultShortcut(), PictureSettings{});
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
+                                           "ShowLightsInPicture=1\r\n"
+                                           "FieldOfView=60\r\n"
+                                           "FieldOfViewSpans=Vertical\r\n");
     EXPECT_EQ(reports(), "");
+
+    saveSettings(defaultShortcut(), PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal});
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
+                                           "ShowLightsInPicture=0\r\n"
+                                           "FieldOfView=72.5\r\n"
+                                           "FieldOfViewSpans=Horizontal\r\n");
 }
 
 TEST_F(SettingsFile, ASaveReplacesEverythingTheFileHeld) {
     writeBytes(settingsFileName, "; mine\r\nOther=1\r\nToggleKey=1912602624\r\n[Main]\r\nx=2\r\n");
-    saveSettings(shortcut(0x74, false, true, true));
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157313\r\n");
+    saveSettings(shortcut(0x74, false, true, true), PictureSettings{});
+    EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1946157313"));
 }
 
 TEST_F(SettingsFile, ASaveThatCannotWriteReportsTwice) {
     std::filesystem::create_directory(settingsFileName); // a folder of that name cannot be opened as a file
-    saveSettings(defaultShortcut());
+    saveSettings(defaultShortcut(), PictureSettings{});
     EXPECT_EQ(reports(), "<error> [CDataFile::Save] Unable to save file.\n"
                          "<error> [CDataFile::Save] Unable to save file.\n");
 }
@@ -164,9 +188,10 @@ TEST_F(SettingsFile, ASaveThatCannotWriteReportsTwice) {
 class SettingsRoundTrip : public SettingsFile, public testing::WithParamInterface<KeyBinding> {};
 
 TEST_P(SettingsRoundTrip, LoadsBackTheSavedShortcut) {
-    saveSettings(GetParam());
+    saveSettings(GetParam(), PictureSettings{});
     KeyBinding binding = defaultShortcut();
-    loadSettings(binding);
+    PictureSettings picture;
+    loadSettings(binding, picture);
     expectSameShortcut(binding, GetParam());
 }
 
@@ -174,5 +199,85 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, SettingsRoundTrip,
                          testing::Values(shortcut(0x72), shortcut(0xC0, true),
                                          shortcut(0x74, false, true, true), shortcut(0xFF, true, true, true),
                                          shortcut(0x80), shortcut(0x07, false, true), shortcut(0, true)));
+
+struct PictureLoadCase {
+    const char* name;
+    std::string onDisk;
+    PictureSettings loaded;
+};
+
+void PrintTo(const PictureLoadCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class PictureSettingsLoad : public SettingsFile, public testing::WithParamInterface<PictureLoadCase> {};
+
+TEST_P(PictureSettingsLoad, GivesTheseSettings) {
+    writeBytes(settingsFileName, GetParam().onDisk);
+    EXPECT_EQ(loadedPictureSettings(), GetParam().loaded);
+}
+
+constexpr auto vertical = FieldOfViewAxis::vertical;
+constexpr auto horizontal = FieldOfViewAxis::horizontal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureSettingsLoad,
+    testing::Values(
+        PictureLoadCase{"AFileOfTheShortcutAloneShowsTheLightsAt60Vertical",
+                        "ToggleKey=1912602624\r\n",
+                        {true, 60.0f, vertical}},
+        PictureLoadCase{"AllThree",
+                        "ShowLightsInPicture=0\r\nFieldOfView=72.5\r\nFieldOfViewSpans=Horizontal\r\n",
+                        {false, 72.5f, horizontal}},
+        PictureLoadCase{"OtherCaseAndBlanksAroundTheValues",
+                        "showlightsinpicture = 0 \r\nfieldofview = 90 \r\nfieldofviewspans = horizontal \r\n",
+                        {false, 90.0f, horizontal}},
+        PictureLoadCase{"ShownWhenSaidSo", "ShowLightsInPicture=1\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{
+            "ShownForAValueThatIsNeitherOneNorZero", "ShowLightsInPicture=2\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"ShownForText", "ShowLightsInPicture=off\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{
+            "ShownForAZeroWithTextAfterIt", "ShowLightsInPicture=0 please\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewBelowOneDegreeIsOne", "FieldOfView=0.25\r\n", {true, 1.0f, vertical}},
+        PictureLoadCase{"ANegativeFieldOfViewIsOne", "FieldOfView=-30\r\n", {true, 1.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewAbove179Is179", "FieldOfView=180\r\n", {true, 179.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewOfTextIs60", "FieldOfView=wide\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewWithAUnitIs60", "FieldOfView=75 degrees\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewOfNanIs60", "FieldOfView=nan\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AnInfiniteFieldOfViewIs60", "FieldOfView=inf\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AFieldOfViewBeyondFloatsIs60", "FieldOfView=1e999\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AnUnknownSpanIsVertical", "FieldOfViewSpans=Diagonal\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{
+            "KeysInANamedSectionAreNotSeen",
+            "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n",
+            {true, 60.0f, vertical}}),
+    [](const testing::TestParamInfo<PictureLoadCase>& testCase) { return testCase.param.name; });
+
+TEST_F(SettingsFile, AFieldOfViewOutsideItsRangeIsSavedHeldWithinIt) {
+    const struct {
+        float given;
+        const char* saved;
+    } cases[] = {{0.0f, "1"}, {500.0f, "179"}, {std::numeric_limits<float>::quiet_NaN(), "60"}};
+    for (const auto& testCase : cases) {
+        saveSettings(defaultShortcut(), PictureSettings{true, testCase.given, vertical});
+        const std::string file = readBytes(settingsFileName);
+        EXPECT_NE(file.find(std::string("\r\nFieldOfView=") + testCase.saved + "\r\n"), std::string::npos)
+            << testCase.given << ": " << file;
+    }
+}
+
+class PictureSettingsRoundTrip : public SettingsFile, public testing::WithParamInterface<PictureSettings> {};
+
+TEST_P(PictureSettingsRoundTrip, LoadsBackTheSavedSettingsExactly) {
+    saveSettings(shortcut(0x74, false, true, true), GetParam());
+    EXPECT_EQ(loadedPictureSettings(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PictureSettingsRoundTrip,
+                         testing::Values(PictureSettings{}, PictureSettings{false, 60.0f, vertical},
+                                         PictureSettings{true, 1.0f, horizontal},
+                                         PictureSettings{false, 179.0f, horizontal},
+                                         PictureSettings{true, 33.333332f, vertical},
+                                         PictureSettings{true, 90.000008f, horizontal}));
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "settings/picture_settings.h"
+
+#include <ostream>
+
+namespace SolmaraAddon {
+
+// How a test's failure message shows picture settings.
+inline void PrintTo(const PictureSettings& settings, std::ostream* out) {
+    *out << (settings.showLights ? "shown" : "hidden") << ", " << settings.fieldOfViewDegrees << " degrees "
+         << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical");
+}
+
+} // namespace SolmaraAddon
