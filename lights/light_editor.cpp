@@ -5,6 +5,7 @@
 #include "host/gui.h"
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"
+#include "lights/light_history.h"
 #include "lights/light_operations.h"
 
 #include <cstdint>
@@ -183,7 +184,8 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
 
     if (!creationMode) {
         if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-            syncOrientation(record, true); // its change does not count as an edit
+            syncOrientation(record, true); // its change does not count as an edit, but is a step
+            lightHistory.recordStick(record);
         }
         gui::Separator();
     }

@@ -5,6 +5,8 @@
 #include "game/light_component.h"
 #include "lights/light_record.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace SolmaraAddon {
@@ -14,5 +16,11 @@ extern std::vector<LightRecord> lightList;
 
 // Made by "Create light" and not yet added to the list; null when there is none.
 extern REDEngine::entLightComponent* pendingComponent;
+
+// A fresh identity for a light, never given before.
+LightId newLightId() noexcept;
+
+// The place in the list of the light with this identity, or none.
+std::optional<std::size_t> placeOfLight(LightId id) noexcept;
 
 } // namespace SolmaraAddon

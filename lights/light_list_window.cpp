@@ -4,7 +4,9 @@
 #include "lights/confirmation_popup.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor.h"
+#include "lights/light_history.h"
 #include "lights/light_list.h"
+#include "lights/light_name.h"
 #include "lights/light_operations.h"
 
 #include <string>
@@ -50,7 +52,11 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     if (off) {
         gui::BeginDisabled();
     }
-    gui::Text("Light %d", record.number);
+    if (record.name.empty()) {
+        gui::Text("Light %d", record.number);
+    } else {
+        gui::Text("%s", record.name.c_str());
+    }
     if (off) {
         gui::EndDisabled();
     }
@@ -66,17 +72,18 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     }
     gui::SameLine();
     if (gui::Button("Toggle on/off")) {
-        toggleLight(record);
+        lightHistory.toggleLight(record);
     }
     gui::SameLine();
     actions.copy = gui::Button("Copy");
     gui::SameLine();
     if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
         syncOrientation(record, true);
+        lightHistory.recordStick(record);
     }
     if (record.editorOpen) {
         syncOrientation(record, false);
-        const std::string title = "Edit light " + std::to_string(record.number) + "##";
+        const std::string title = editorWindowTitle(record);
         gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
         // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
         gui::PushID(static_cast<const void*>(record.component));
@@ -99,7 +106,7 @@ void drawClearListPopup() {
     }
     if (drawConfirmationPopup(clearListPopup,
                               "Are you sure you want to clear the list of lights? No undo!\n\n")) {
-        clearLights();
+        lightHistory.clearLights();
     }
 }
 
@@ -117,7 +124,9 @@ void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
                 placeAtCamera(pendingComponent, cameraSystem);
             }
             update(pendingComponent);
-            appendLight(pendingComponent);
+            if (appendLight(pendingComponent)) {
+                lightHistory.recordCreate(lightList.back());
+            }
             pendingComponent = nullptr;
             gui::CloseCurrentPopup();
         }
@@ -145,21 +154,21 @@ void drawLightListWindow() {
 
     const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
     std::vector<LightRecord> toRemove;
-    const REDEngine::entLightComponent* copySource = nullptr;
+    LightId copySource = noLightId;
     for (LightRecord& record : lightList) { // the list does not change during this loop
         const RowActions actions = drawRow(record, cameraSystem);
         if (actions.remove) {
             toRemove.push_back(record);
         }
         if (actions.copy) {
-            copySource = record.component;
+            copySource = record.id;
         }
     }
     for (const LightRecord& record : toRemove) {
-        removeLight(record);
+        lightHistory.removeLight(record);
     }
-    if (copySource != nullptr) {
-        copyLight(copySource);
+    if (copySource != noLightId) {
+        static_cast<void>(lightHistory.copyLight(copySource)); // a light removed this frame is not copied
     }
     if (!lightList.empty()) {
         drawClearListPopup();

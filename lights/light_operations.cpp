@@ -61,6 +61,15 @@ REDEngine::entLightComponent* createLightComponent() {
     return static_cast<REDEngine::entLightComponent*>(block);
 }
 
+bool destroyLightComponent(REDEngine::entLightComponent* component) {
+    REDEngine::LightClass* cls = knownLightClass();
+    if (cls == nullptr || component == nullptr) {
+        return false;
+    }
+    destroy(cls, component);
+    return true;
+}
+
 void applyNewLightDefaults(REDEngine::entLightComponent* component) {
     if (component == nullptr) {
         return;
@@ -97,6 +106,7 @@ bool appendLight(REDEngine::entLightComponent* component) {
     LightRecord record;
     record.component = component;
     record.number = static_cast<std::int32_t>(lightList.size()) + 1;
+    record.id = newLightId();
     lightList.push_back(record);
     return true;
 }

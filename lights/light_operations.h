@@ -16,6 +16,10 @@ namespace SolmaraAddon {
 // belongs to the game once constructed; only the class's destroy ends it.
 REDEngine::entLightComponent* createLightComponent();
 
+// Ends a component's life through the known light class; false, with nothing done, without one. For a
+// component that never joined the list: a listed light is ended by removeLight.
+bool destroyLightComponent(REDEngine::entLightComponent* component);
+
 // What "Create light" sets right after construction; every other field keeps the constructor's value.
 void applyNewLightDefaults(REDEngine::entLightComponent* component);
 
@@ -26,7 +30,7 @@ void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::Cam
 // stuck, or a frame without a camera system, is left alone.
 bool followCamera(const LightRecord& record, const REDEngine::CameraSystem* cameraSystem);
 
-// Appends a fresh record numbered list size + 1. A null component is refused (false).
+// Appends a fresh record numbered list size + 1, with a new identity. A null component is refused (false).
 bool appendLight(REDEngine::entLightComponent* component);
 
 // The "Copy" action: a new light with the source's aspects, placed at the camera when there is one,

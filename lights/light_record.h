@@ -6,8 +6,14 @@
 #include "game/light_component.h"
 
 #include <cstdint>
+#include <string>
 
 namespace SolmaraAddon {
+
+// A light's identity for as long as the add-on runs: never reused, and kept when an undone removal makes the
+// light again in a new component (a component pointer does not survive that).
+using LightId = std::uint64_t;
+inline constexpr LightId noLightId = 0;
 
 // A plain value: copying a record copies every field, the orientation camera included.
 struct LightRecord {
@@ -20,6 +26,8 @@ struct LightRecord {
     bool orientationSynced = false; // orientationCamera has been filled from the component
     // Used only for its orientation: holds the light's yaw, pitch and roll and turns them into a quaternion.
     Tavo::GameSpecific::Camera orientationCamera;
+    LightId id = noLightId; // given when the record is appended
+    std::string name;       // empty until the user names the light; shown instead of "Light %d" when set
 };
 
 } // namespace SolmaraAddon

@@ -11,6 +11,7 @@
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "lights/light_class.h"
+#include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "sandbox/host/stand_in_host.h"
@@ -32,6 +33,7 @@ void resetAddonGlobals() {
     showLightWindow = false;
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
+    lightHistory.forget();
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();
     releaseCameraToolsBuffer();
