@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 #include "settings/leading_integer.h"
+#include "settings/line_reader.h"
 
 #include <cstdarg>
 #include <memory>
@@ -23,27 +24,7 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-enum class LineEnd { LineFeed, EndOfFile, ReadError, TooLong };
-
-// Reads one line without its line end, keeping at most maxLineLength characters. A line of exactly that
-// many characters followed by its line end is a whole line; one character more makes it too long, and the
-// rest of the file is left unread.
-LineEnd readLine(std::FILE* file, std::string& line) {
-    line.clear();
-    for (;;) {
-        const int ch = std::fgetc(file);
-        if (ch == EOF) {
-            return std::ferror(file) ? LineEnd::ReadError : LineEnd::EndOfFile;
-        }
-        if (ch == '\n') {
-            return LineEnd::LineFeed;
-        }
-        if (line.size() == CDataFile::maxLineLength) {
-            return LineEnd::TooLong;
-        }
-        line.push_back(static_cast<char>(ch));
-    }
-}
+using FaultKind = DataFileReadFault::Kind;
 
 bool isCommentMarker(char ch) {
     return commentMarkers.find(ch) != std::string_view::npos;
@@ -83,33 +64,48 @@ void formatInto(char (&buffer)[lineBufferSize], const char* format, std::va_list
 
 } // namespace
 
-CDataFile::CDataFile() : sections(1) {}
+CDataFile::CDataFile() : sections(1) {
+    sectionIndex.add("", 0);
+}
 
 CDataFile::~CDataFile() {
     if (!dirty) {
         return;
     }
     try {
-        Save(); // a failure has printed its report; there is no one left to tell
+        static_cast<void>(Save()); // a failure has printed its report; there is no one left to tell
     } catch (...) {
         // Out of memory while saving: the file stays as it was.
     }
 }
 
 bool CDataFile::Load(const std::string& path) {
-    const FileHandle file(platform::openTextFileForReading(path.c_str()));
-    if (!file) {
+    DataFileReading reading;
+    return Load(path, DataFileReadRules{}, reading);
+}
+
+bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, DataFileReading& reading) {
+    std::FILE* opened = nullptr;
+    reading.opening = platform::openFileForReading(path.c_str(), {rules.refuseLinks, rules.maxBytes}, opened);
+    if (reading.opening != platform::ReadOpening::opened) {
         ReportMessage(Info, "[CDataFile::Load] Unable to open file. Does it exist?");
         return false;
     }
+    const FileHandle file(opened);
+    LineReader lines(file.get(), maxLineLength);
+    reading.byteOrderMarkSkipped = rules.skipByteOrderMark && lines.skipByteOrderMark();
 
     std::string pendingComment;
-    std::string currentSection; // the unnamed section
+    std::size_t current = 0;      // the unnamed section
+    bool skippingSection = false; // the lines under a repeated header that is not merged
     std::string raw;
     for (;;) {
-        const LineEnd end = readLine(file.get(), raw);
+        const LineReader::LineEnd end = lines.next(raw);
+        const std::size_t lineNumber = lines.lineNumber();
         std::string line = TrimText(raw);
-        const bool lastLine = end != LineEnd::LineFeed;
+        if (line.find('\r') != std::string::npos) {
+            reading.note(FaultKind::carriageReturn, lineNumber, sections[current].name);
+        }
 
         if (!line.empty() && isCommentMarker(line.front())) {
             pendingComment += '\n';
@@ -122,39 +118,49 @@ bool CDataFile::Load(const std::string& path) {
             if (close != std::string::npos) {
                 sectionName.erase(close, 1);
             }
-            CreateSection(sectionName, pendingComment);
-            const DataFileSection* section = FindSection(sectionName);
-            currentSection = section != nullptr ? section->name : sectionName;
+            const bool created = CreateSection(sectionName, pendingComment);
+            current = SectionPosition(sectionName);
+            skippingSection = false;
+            if (created) {
+                sections[current].line = lineNumber;
+            } else if (!sectionName.empty()) {
+                reading.note(FaultKind::repeatedSection, lineNumber, sections[current].name);
+                skippingSection = !rules.mergeRepeatedSections;
+            }
             pendingComment.clear();
         } else if (!line.empty()) {
             const std::string key = SplitKeyValue(line);
-            if (!key.empty() && !line.empty()) {
-                SetValue(key, line, pendingComment, currentSection);
+            if (key.empty() || line.empty()) {
+                // Dropped; the pending comment stays for the next stored item.
+                reading.note(FaultKind::noKeyOrValue, lineNumber, sections[current].name);
+            } else {
+                if (!skippingSection) {
+                    bool replaced = false;
+                    StoreValue(sections[current], key, line, pendingComment, lineNumber, replaced);
+                    if (replaced) {
+                        reading.note(FaultKind::repeatedKey, lineNumber, sections[current].name, key);
+                    }
+                }
                 pendingComment.clear();
             }
         }
 
-        if (lastLine) {
-            break;
+        if (end == LineReader::LineEnd::lineFeed) {
+            continue;
         }
+        if (end == LineReader::LineEnd::tooLong) {
+            reading.note(FaultKind::lineTooLong, lineNumber, sections[current].name);
+        } else if (end == LineReader::LineEnd::ctrlZ) {
+            reading.note(FaultKind::ctrlZ, lineNumber, sections[current].name);
+        } else if (end == LineReader::LineEnd::readError) {
+            reading.note(FaultKind::readError, lineNumber, sections[current].name);
+        }
+        break;
     }
     return true;
 }
 
-bool CDataFile::Save() {
-    if (fileName.empty()) {
-        ReportMessage(Error, "[CDataFile::Save] No filename has been set.");
-        return false;
-    }
-    // The lines go to a file beside the old one, which takes its place only once it is complete: a save
-    // cut short (a full disk) leaves the old file whole.
-    const std::string temporaryName = fileName + ".tmp";
-    std::FILE* file = platform::openTextFileForWriting(temporaryName.c_str());
-    if (file == nullptr) {
-        ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
-        return false;
-    }
-
+bool CDataFile::WriteSections(std::FILE* file) const {
     bool whole = true;
     const auto note = [&whole](bool lineWritten) { whole = whole && lineWritten; };
     for (const DataFileSection& section : sections) {
@@ -174,12 +180,27 @@ bool CDataFile::Save() {
                            commentBreak, key.name.c_str(), separatorChars.front(), key.value.c_str()));
         }
     }
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
+    return whole;
+}
+
+bool CDataFile::Save() {
+    if (fileName.empty()) {
+        ReportMessage(Error, "[CDataFile::Save] No filename has been set.");
+        return false;
+    }
+    // The lines go to a new file beside the old one, which takes its place only once it is complete.
+    std::FILE* file = nullptr;
+    std::string temporaryName;
+    if (!platform::createTemporaryTextFile(fileName, file, temporaryName)) {
+        ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
+        return false;
+    }
+    const bool whole = WriteSections(file);
+    const bool closed = platform::closeWrittenFile(file);
 
     // A file that could not be written whole is a failed save, so the object stays marked as changed.
-    if (!whole || !flushed || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
-        std::remove(temporaryName.c_str());
+    if (!whole || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
+        platform::removeTemporaryFile(temporaryName);
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
     }
@@ -202,22 +223,19 @@ bool CDataFile::CreateSection(const std::string& name, const std::string& commen
                       name.c_str());
         return false;
     }
-    sections.push_back(DataFileSection{name, comment, {}});
+    sections.push_back(DataFileSection{name, comment, {}, 0, {}});
+    sectionIndex.add(name, sections.size() - 1);
     dirty = true;
     return true;
 }
 
-const DataFileSection* CDataFile::FindSection(std::string_view name) const {
-    for (const DataFileSection& section : sections) {
-        if (NamesEqual(section.name, name)) {
-            return &section;
-        }
-    }
-    return nullptr;
+std::size_t CDataFile::SectionPosition(std::string_view name) const {
+    return sectionIndex.find(name);
 }
 
-DataFileSection* CDataFile::FindSection(std::string_view name) {
-    return const_cast<DataFileSection*>(std::as_const(*this).FindSection(name));
+const DataFileSection* CDataFile::FindSection(std::string_view name) const {
+    const std::size_t position = SectionPosition(name);
+    return position != NameIndex::none ? &sections[position] : nullptr;
 }
 
 const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view section) const {
@@ -226,16 +244,8 @@ const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view sec
 }
 
 const DataFileKey* CDataFile::FindKeyIn(const DataFileSection& section, std::string_view key) {
-    for (const DataFileKey& entry : section.keys) {
-        if (NamesEqual(entry.name, key)) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view section) {
-    return const_cast<DataFileKey*>(std::as_const(*this).FindKey(key, section));
+    const std::size_t position = section.keyIndex.find(key);
+    return position != NameIndex::none ? &section.keys[position] : nullptr;
 }
 
 std::string CDataFile::GetValue(std::string_view key, std::string_view section) const {
@@ -253,24 +263,35 @@ std::int32_t CDataFile::GetInt(std::string_view key, std::string_view section) c
 
 bool CDataFile::SetValue(const std::string& key, const std::string& value, const std::string& comment,
                          const std::string& section) {
-    DataFileSection* target = FindSection(section);
-    if (target == nullptr) {
-        CreateSection(section, "");
-        target = FindSection(section);
-        if (target == nullptr) {
+    std::size_t position = SectionPosition(section);
+    if (position == NameIndex::none) {
+        static_cast<void>(CreateSection(section, ""));
+        position = SectionPosition(section);
+        if (position == NameIndex::none) {
             return false;
         }
     }
-    if (DataFileKey* existing = FindKey(key, target->name); existing != nullptr) {
-        existing->value = value;
-        existing->comment = comment;
+    bool replaced = false;
+    return StoreValue(sections[position], key, value, comment, 0, replaced);
+}
+
+bool CDataFile::StoreValue(DataFileSection& section, const std::string& key, const std::string& value,
+                           const std::string& comment, std::size_t line, bool& replaced) {
+    const std::size_t position = section.keyIndex.find(key);
+    replaced = position != NameIndex::none;
+    if (replaced) {
+        DataFileKey& existing = section.keys[position];
+        existing.value = value;
+        existing.comment = comment;
+        existing.line = line;
         dirty = true;
         return true;
     }
     if (value.empty()) {
         return false; // an empty value creates no key
     }
-    target->keys.push_back(DataFileKey{key, value, comment});
+    section.keys.push_back(DataFileKey{key, value, comment, line});
+    section.keyIndex.add(key, section.keys.size() - 1);
     dirty = true;
     return true;
 }

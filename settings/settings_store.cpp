@@ -51,9 +51,11 @@ void loadSettings(KeyBinding& toggleBinding) {
 
 void saveSettings(const KeyBinding& toggleBinding) {
     CDataFile file; // the file on disk is not read: it is replaced whole
-    file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "");
+    static_cast<void>(file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "")); // a new key
     file.SetFileName(settingsFileName);
-    file.Save(); // a failure has printed its report; the new shortcut stays in force for this run
+    // A failure has printed its report, and the object's end tries once more; the new shortcut stays in
+    // force for this run either way.
+    static_cast<void>(file.Save());
 }
 
 } // namespace SolmaraAddon

@@ -66,6 +66,7 @@ const BadSetCase badSets[] = {
     {"SectionsWithoutAKnownType",
      "[a]\nIntensity=5\n[b]\nType=Laser\n[c]\nType=3\n[d]\nType=-1\n[e]\nType=\n[f]\nType=area\n",
      {"Solmara Addon: Loaded 1 light from bad.",
+      "Solmara Addon: Skipped line 10 of bad, which is neither a section, a comment nor a key with a value.",
       "Solmara Addon: Skipped 5 sections of bad without a known light type."},
      1,
      [](const std::vector<LightRecord>& lights) { EXPECT_EQ(lights[0].component->lightType, 2); }},
@@ -73,8 +74,9 @@ const BadSetCase badSets[] = {
      "[x]\nType=1\nIntensity=bright\nRadius=nan\nTemperature=inf\nFade range=-inf\nFade distance=1e39\n"
      "Position=1, 2\nOrientation=0, 0, nan, 1\nColor=#12345\nDirectional=maybe\nSoftness mode=Blurry\n"
      "Roughness bias=3.5\nGlobal illumination scale=+4\nSwitched off=yes\nSaved intensity=1e999\n",
-     {"Solmara Addon: Loaded 1 light from bad.",
-      "Solmara Addon: Kept the game's value for 14 values in bad that could not be read."},
+     {"Solmara Addon: Loaded 1 light from bad.", "Solmara Addon: Kept the game's value for 14 values in bad "
+                                                 "that could not be read, e.g. Intensity of x, "
+                                                 "line 3."},
      1,
      [](const std::vector<LightRecord>& lights) {
          EXPECT_TRUE(isNewLightOfType(*lights[0].component, 1));
@@ -87,7 +89,7 @@ const BadSetCase badSets[] = {
      "intensity=-5\n"
      "Position=1e30, -1e30, 0\n",
      {"Solmara Addon: Loaded 1 light from bad.",
-      "Solmara Addon: Clamped 10 values in bad to the editor's range."},
+      "Solmara Addon: Clamped 10 values in bad to the editor's range, e.g. Intensity of x, line 3."},
      1,
      [](const std::vector<LightRecord>& lights) {
          const entLightComponent& light = *lights[0].component;
@@ -169,8 +171,8 @@ protected:
 
 TEST_F(LoadingALightSet, AFolderWhereTheFileShouldBeIsUnreadable) {
     std::filesystem::create_directories(lightSetPath("bad"));
-    EXPECT_THAT(loadLightSet("bad"),
-                testing::ElementsAre("Solmara Addon: Could not read the light set bad."));
+    EXPECT_THAT(loadLightSet("bad"), testing::ElementsAre("Solmara Addon: Could not read the light set bad: "
+                                                          "SolmaraLights/bad.ini is a folder, not a file."));
     EXPECT_TRUE(lightList.empty());
 }
 

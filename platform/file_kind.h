@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// What a path names. The last part of the path is looked at itself: a link there is not followed, so a
+// symbolic link (on Windows any reparse point: a symbolic link or a junction) is a link whatever it leads to.
+enum class FileKind {
+    missing,
+    regularFile,
+    folder,
+    link,
+    other, // a device, a pipe or a socket, or a path the system cannot say anything about
+};
+
+[[nodiscard]] FileKind fileKindAt(const char* path) noexcept;
+
+} // namespace platform
