@@ -15,6 +15,9 @@ namespace {
 
 using win32::toWide;
 
+// Up to 1 + 2 + ... + 9 milliseconds of waiting in all.
+constexpr DWORD moveAttempts = 10;
+
 bool isMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -79,10 +82,12 @@ ReadOpening openFileForReading(const char* path, const ReadingRules& rules, std:
         return looked;
     }
     // FILE_FLAG_OPEN_REPARSE_POINT opens a link that took the file's place since as itself, which the look
-    // at the opened file then refuses.
+    // at the opened file then refuses. FILE_SHARE_DELETE lets a save elsewhere put a new file in this one's
+    // place while it is read.
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (rules.refuseLinks ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, flags, nullptr);
+    const HANDLE handle =
+        CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return isMissing(GetLastError()) ? ReadOpening::missing : ReadOpening::failed;
     }
@@ -156,7 +161,19 @@ bool replaceFile(const char* replacement, const char* path) noexcept {
                               FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE)) != 0) {
         return false;
     }
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    // A file that another program holds open for a moment (a second save putting its file in place, a
+    // reader, a virus scanner) makes the move fail with a refusal that is gone a few milliseconds later.
+    for (DWORD attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+            FALSE) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == moveAttempts) {
+            return false;
+        }
+        Sleep(attempt);
+    }
 }
 
 } // namespace platform

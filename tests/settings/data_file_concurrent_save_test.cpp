@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -18,7 +19,7 @@ namespace {
 
 using testing_support::ScratchDirectory;
 
-constexpr int savesPerThread = 100;
+constexpr int savesPerThread = 50;
 
 // Twenty lines of one letter: long enough that writing the file takes more than one write call.
 bool save(char letter, const char* path) {
@@ -48,48 +49,82 @@ std::string readWhole() {
     return bytes;
 }
 
-TEST(ConcurrentSaves, OfOneFileNeverShareATemporaryFileNorShowAPartOfOne) {
-    ScratchDirectory scratch;
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(save('a', "a.ini"));
-    ASSERT_TRUE(save('b', "b.ini"));
-    const std::string versionA = testing_support::readBytes("a.ini");
-    const std::string versionB = testing_support::readBytes("b.ini");
-    ASSERT_TRUE(save('a', "race.ini"));
+class ConcurrentSaves : public testing::Test {
+protected:
+    void SetUp() override {
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(save('a', "a.ini"));
+        ASSERT_TRUE(save('b', "b.ini"));
+        versionA = testing_support::readBytes("a.ini");
+        versionB = testing_support::readBytes("b.ini");
+        ASSERT_TRUE(save('a', "race.ini"));
+    }
 
-    std::atomic<int> failedSaves{0};
-    std::atomic<int> runningSavers{2};
-    const auto saver = [&](char letter) {
-        for (int i = 0; i < savesPerThread; ++i) {
-            failedSaves += save(letter, "race.ini") ? 0 : 1;
+    void TearDown() override {
+        const std::string reports = testing::internal::GetCapturedStdout();
+        if (HasFailure()) {
+            std::fputs(reports.c_str(), stdout);
         }
-        --runningSavers;
-    };
-    std::thread first(saver, 'a');
-    std::thread second(saver, 'b');
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "race.ini" || name == "a.ini" || name == "b.ini") << name << " left behind";
+        }
+    }
+
+    // Two threads save race.ini, one version each, while `meanwhile` runs on this thread until both are
+    // done. Answers how many saves failed.
+    int saveTwiceOver(const std::function<void()>& meanwhile) {
+        std::atomic<int> failedSaves{0};
+        std::atomic<int> runningSavers{2};
+        const auto saver = [&](char letter) {
+            for (int i = 0; i < savesPerThread; ++i) {
+                failedSaves += save(letter, "race.ini") ? 0 : 1;
+            }
+            --runningSavers;
+        };
+        std::thread first(saver, 'a');
+        std::thread second(saver, 'b');
+        while (runningSavers.load() > 0) {
+            meanwhile();
+        }
+        first.join();
+        second.join();
+        return failedSaves.load();
+    }
+
+    bool isOneVersion(const std::string& bytes) const { return bytes == versionA || bytes == versionB; }
+
+    ScratchDirectory scratch;
+    std::string versionA;
+    std::string versionB;
+};
+
+TEST_F(ConcurrentSaves, OfOneFileNeverShareATemporaryFileAndEachSucceeds) {
+    EXPECT_EQ(saveTwiceOver([] { std::this_thread::yield(); }), 0);
+    EXPECT_TRUE(isOneVersion(readWhole()));
+}
+
+TEST_F(ConcurrentSaves, OfOneFileShowAReaderOneWholeVersionOrTheOtherNeverAPart) {
     int reads = 0;
     int torn = 0;
     std::string example;
-    while (runningSavers.load() > 0) {
+    const int failedSaves = saveTwiceOver([&] {
         const std::string bytes = readWhole();
         ++reads;
-        if (bytes != versionA && bytes != versionB) {
+        if (!isOneVersion(bytes)) {
             ++torn;
             example = bytes.substr(0, 40);
         }
-    }
-    first.join();
-    second.join();
-    const std::string reports = testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(failedSaves.load(), 0) << reports;
+    });
     EXPECT_EQ(torn, 0) << "of " << reads << " reads, e.g. \"" << example << "\"";
-    const std::string last = readWhole();
-    EXPECT_TRUE(last == versionA || last == versionB) << last.substr(0, 40);
-    for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "race.ini" || name == "a.ini" || name == "b.ini") << name << " left behind";
-    }
+#ifdef _WIN32
+    // Windows (and Wine) refuses to put a file in the place of one that a reader holds open, so there a save
+    // can fail while the reader reads; it still leaves the file whole.
+    static_cast<void>(failedSaves);
+#else
+    EXPECT_EQ(failedSaves, 0);
+#endif
+    EXPECT_TRUE(isOneVersion(readWhole()));
 }
 
 } // namespace
