@@ -7,6 +7,7 @@
 #include "light_set_fixture.h"
 
 #include "lightsets/light_sets.h"
+#include "platform/file_kind.h"
 #include "support/hang_guard.h"
 
 #include <gmock/gmock.h>
@@ -356,5 +357,41 @@ TEST_P(AFault, LosesNothingWritesNothingOutsideAndSaysWhatIsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AFault, testing::ValuesIn(faultCases), caseName);
+
+#ifdef _WIN32
+// The program's working directory at its start, where the test run made wine-links (see
+// tests/windows/make_wine_links.cmake): a folder SolmaraLights that Wine shows as a reparse point.
+const fs::path startDirectory = fs::current_path();
+
+class ASetFolderThatIsAReparsePoint : public lightsets_testing::LightSetsInTheGame {};
+
+TEST_F(ASetFolderThatIsAReparsePoint, IsNeitherListedNorSavedIntoNorReadNorDeletedFrom) {
+    const fs::path links = startDirectory / "wine-links";
+    if (platform::fileKindAt((links / lightSetFolder).string().c_str()) != platform::FileKind::link) {
+        GTEST_SKIP() << "no reparse point at " << links.string() << " (the test run's windows.WineLinks.Make "
+                     << "makes it; a Windows program alone cannot)";
+    }
+    fs::current_path(links);
+    writeBytes("elsewhere/kept.ini", "[Light 1]\r\nType=Point\r\n");
+    createdLight();
+
+    std::vector<std::string> sets{"stale"};
+    EXPECT_FALSE(listLightSets(sets));
+    EXPECT_THAT(sets, testing::IsEmpty());
+    const std::string link = ": the folder SolmaraLights is a link, which Solmara leaves alone.";
+    EXPECT_THAT(saveLightSet("new"), testing::ElementsAre("Solmara Addon: Could not save new" + link));
+    EXPECT_THAT(loadLightSet("kept"),
+                testing::ElementsAre("Solmara Addon: Could not read the light set kept" + link));
+    EXPECT_THAT(deleteLightSet("kept"),
+                testing::ElementsAre("Solmara Addon: Could not delete the light set kept" + link));
+    EXPECT_EQ(lightList.size(), 1u);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator("elsewhere")) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::ElementsAre("kept.ini"));
+    fs::remove("elsewhere/kept.ini");
+}
+#endif
 
 } // namespace
