@@ -4,6 +4,7 @@
 #include "settings/leading_integer.h"
 #include "settings/line_reader.h"
 
+#include <array>
 #include <cstdarg>
 #include <memory>
 #include <utility>
@@ -16,6 +17,23 @@ constexpr std::string_view separatorChars = "=:"; // the first is the one Save w
 constexpr std::string_view trimChars = " \t\n\r=:";
 static_assert(trimChars.substr(0, blankChars.size()) == blankChars && trimChars.ends_with(separatorChars));
 
+// Membership of a character in a set by one look into a table: trimming and splitting test every character
+// of every line.
+class CharacterSet {
+public:
+    constexpr explicit CharacterSet(std::string_view characters) {
+        for (const char ch : characters) {
+            members[static_cast<unsigned char>(ch)] = true;
+        }
+    }
+    constexpr bool operator()(char ch) const { return members[static_cast<unsigned char>(ch)]; }
+
+private:
+    std::array<bool, 256> members{};
+};
+constexpr CharacterSet isTrimmed(trimChars);
+constexpr CharacterSet isSeparator(separatorChars);
+
 // Every formatted line lives in a buffer of this size, so at most maxLineLength characters of it are kept.
 constexpr std::size_t lineBufferSize = CDataFile::maxLineLength + 1;
 
@@ -25,6 +43,12 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 using FaultKind = DataFileReadFault::Kind;
+
+// The names of a list by position, as the name index asks for them.
+template <typename Item>
+auto namesOf(const std::vector<Item>& items) {
+    return [&items](std::size_t position) { return std::string_view(items[position].name); };
+}
 
 bool isCommentMarker(char ch) {
     return commentMarkers.find(ch) != std::string_view::npos;
@@ -65,7 +89,7 @@ void formatInto(char (&buffer)[lineBufferSize], const char* format, std::va_list
 } // namespace
 
 CDataFile::CDataFile() : sections(1) {
-    sectionIndex.add("", 0);
+    static_cast<void>(sectionIndex.findOrAdd("", 0, namesOf(sections)));
 }
 
 CDataFile::~CDataFile() {
@@ -102,7 +126,7 @@ bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, Da
     for (;;) {
         const LineReader::LineEnd end = lines.next(raw);
         const std::size_t lineNumber = lines.lineNumber();
-        std::string line = TrimText(raw);
+        std::string_view line = TrimmedView(raw);
         if (line.find('\r') != std::string::npos) {
             reading.note(FaultKind::carriageReturn, lineNumber, sections[current].name);
         }
@@ -113,7 +137,7 @@ bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, Da
         } else if (!line.empty() && line.front() == '[') {
             // The name lies between the '[' and the last ']'. Without a ']' the rest of the line is the name,
             // so a lone "[" names the unnamed section, which always exists.
-            std::string sectionName = line.substr(1);
+            std::string sectionName(line.substr(1));
             const std::size_t close = sectionName.rfind(']');
             if (close != std::string::npos) {
                 sectionName.erase(close, 1);
@@ -122,14 +146,19 @@ bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, Da
             current = SectionPosition(sectionName);
             skippingSection = false;
             if (created) {
-                sections[current].line = lineNumber;
+                DataFileSection& section = sections[current];
+                section.line = lineNumber;
+                // Sections of one file tend to hold as many keys as the one before: room for them at once.
+                const std::size_t expected = sections[current - 1].keys.size();
+                section.keys.reserve(expected);
+                section.keyIndex.reserve(expected);
             } else if (!sectionName.empty()) {
                 reading.note(FaultKind::repeatedSection, lineNumber, sections[current].name);
                 skippingSection = !rules.mergeRepeatedSections;
             }
             pendingComment.clear();
         } else if (!line.empty()) {
-            const std::string key = SplitKeyValue(line);
+            const std::string_view key = SplitKeyValue(line);
             if (key.empty() || line.empty()) {
                 // Dropped; the pending comment stays for the next stored item.
                 reading.note(FaultKind::noKeyOrValue, lineNumber, sections[current].name);
@@ -138,7 +167,8 @@ bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, Da
                     bool replaced = false;
                     StoreValue(sections[current], key, line, pendingComment, lineNumber, replaced);
                     if (replaced) {
-                        reading.note(FaultKind::repeatedKey, lineNumber, sections[current].name, key);
+                        reading.note(FaultKind::repeatedKey, lineNumber, sections[current].name,
+                                     std::string(key));
                     }
                 }
                 pendingComment.clear();
@@ -224,13 +254,13 @@ bool CDataFile::CreateSection(const std::string& name, const std::string& commen
         return false;
     }
     sections.push_back(DataFileSection{name, comment, {}, 0, {}});
-    sectionIndex.add(name, sections.size() - 1);
+    static_cast<void>(sectionIndex.findOrAdd(name, sections.size() - 1, namesOf(sections)));
     dirty = true;
     return true;
 }
 
 std::size_t CDataFile::SectionPosition(std::string_view name) const {
-    return sectionIndex.find(name);
+    return sectionIndex.find(name, namesOf(sections));
 }
 
 const DataFileSection* CDataFile::FindSection(std::string_view name) const {
@@ -244,7 +274,7 @@ const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view sec
 }
 
 const DataFileKey* CDataFile::FindKeyIn(const DataFileSection& section, std::string_view key) {
-    const std::size_t position = section.keyIndex.find(key);
+    const std::size_t position = section.keyIndex.find(key, namesOf(section.keys));
     return position != NameIndex::none ? &section.keys[position] : nullptr;
 }
 
@@ -275,10 +305,16 @@ bool CDataFile::SetValue(const std::string& key, const std::string& value, const
     return StoreValue(sections[position], key, value, comment, 0, replaced);
 }
 
-bool CDataFile::StoreValue(DataFileSection& section, const std::string& key, const std::string& value,
+bool CDataFile::StoreValue(DataFileSection& section, std::string_view key, std::string_view value,
                            const std::string& comment, std::size_t line, bool& replaced) {
-    const std::size_t position = section.keyIndex.find(key);
-    replaced = position != NameIndex::none;
+    // A new key with a value takes the next place; one look into the index finds or notes it. The name is
+    // looked for in the list only where the index holds a position, so the one about to be added is never
+    // asked for.
+    const std::size_t next = section.keys.size();
+    const auto names = namesOf(section.keys);
+    const std::size_t position =
+        value.empty() ? section.keyIndex.find(key, names) : section.keyIndex.findOrAdd(key, next, names);
+    replaced = position != NameIndex::none && position != next;
     if (replaced) {
         DataFileKey& existing = section.keys[position];
         existing.value = value;
@@ -290,8 +326,7 @@ bool CDataFile::StoreValue(DataFileSection& section, const std::string& key, con
     if (value.empty()) {
         return false; // an empty value creates no key
     }
-    section.keys.push_back(DataFileKey{key, value, comment, line});
-    section.keyIndex.add(key, section.keys.size() - 1);
+    section.keys.push_back(DataFileKey{std::string(key), std::string(value), comment, line});
     dirty = true;
     return true;
 }
@@ -304,24 +339,34 @@ bool CDataFile::SetInt(const std::string& key, std::uint32_t number, const std::
 }
 
 std::string CDataFile::TrimText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(trimChars);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(trimChars);
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimmedView(text));
 }
 
-std::string CDataFile::SplitKeyValue(std::string& line) {
-    const std::size_t separator = line.find_first_of(separatorChars);
-    std::string key;
-    if (separator == std::string::npos) {
-        key.swap(line);
+std::string_view CDataFile::TrimmedView(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isTrimmed(text[first])) {
+        ++first;
+    }
+    while (end > first && isTrimmed(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
+}
+
+std::string_view CDataFile::SplitKeyValue(std::string_view& line) {
+    std::size_t separator = 0;
+    while (separator < line.size() && !isSeparator(line[separator])) {
+        ++separator;
+    }
+    std::string_view key = line;
+    if (separator == line.size()) {
+        line = {};
     } else {
         key = line.substr(0, separator);
-        line.erase(0, separator + 1); // the value keeps the blanks after the separator
+        line.remove_prefix(separator + 1); // the value keeps the blanks after the separator
     }
-    return TrimText(key);
+    return TrimmedView(key);
 }
 
 std::string CDataFile::MakeCommentText(std::string_view comment) {

@@ -82,7 +82,9 @@ public:
 
 private:
     static std::string TrimText(std::string_view text);
-    static std::string SplitKeyValue(std::string& line);
+    static std::string_view TrimmedView(std::string_view text);
+    // The key, trimmed; `line` keeps the value after the separator, or nothing when there is none.
+    static std::string_view SplitKeyValue(std::string_view& line);
     static std::string MakeCommentText(std::string_view comment);
     static bool WriteLine(std::FILE* file, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
     static void ReportMessage(int level, const char* format, ...) SOLMARA_PRINTF_FORMAT(2, 3);
@@ -90,7 +92,7 @@ private:
     // The section's place in `sections`, or NameIndex::none.
     std::size_t SectionPosition(std::string_view name) const;
     // SetValue's step for a section at hand; `replaced` tells whether the key was there before.
-    bool StoreValue(DataFileSection& section, const std::string& key, const std::string& value,
+    bool StoreValue(DataFileSection& section, std::string_view key, std::string_view value,
                     const std::string& comment, std::size_t line, bool& replaced);
     bool WriteSections(std::FILE* file) const;
 

@@ -52,27 +52,45 @@ LineReader::LineEnd LineReader::next(std::string& line) {
     line.clear();
     ++lineNumber_;
     for (;;) {
-        int ch = take();
-        if (ch == endOfData) {
+        const int ahead = peek();
+        if (ahead == endOfData) {
             return LineEnd::endOfFile;
         }
-        if (ch == failure) {
+        if (ahead == failure) {
             return LineEnd::readError;
         }
+        // The run of ordinary bytes up to the next line feed, CR or Ctrl-Z, taken at once.
+        const char* begin = buffer_.data() + position_;
+        const char* const end = buffer_.data() + filled_;
+        const char* stop = begin;
+        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != static_cast<char>(ctrlZ)) {
+            ++stop;
+        }
+        const auto run = static_cast<std::size_t>(stop - begin);
+        const std::size_t room = maxLength_ - line.size();
+        if (run > room) {
+            line.append(begin, room);
+            position_ += room + 1; // the character that did not fit is read and dropped with the rest
+            return LineEnd::tooLong;
+        }
+        line.append(begin, run);
+        position_ += run;
+        if (stop == end) {
+            continue;
+        }
+        const int ch = take();
         if (ch == ctrlZ) {
             const bool more = peek() != endOfData;
             ended_ = true; // text mode reads nothing after it
             return more ? LineEnd::ctrlZ : LineEnd::endOfFile;
         }
-        if (ch == '\r' && peek() == '\n') {
-            ch = take();
-        }
-        if (ch == '\n') {
+        if (ch == '\n' || (ch == '\r' && peek() == '\n' && take() == '\n')) {
             return LineEnd::lineFeed;
         }
+        // A lone CR is a character of its line.
         if (line.size() == maxLength_) {
             return LineEnd::tooLong;
         }
-        line.push_back(static_cast<char>(ch));
+        line.push_back('\r');
     }
 }

@@ -1,16 +1,23 @@
 #include "settings/name_index.h"
 
+#include <array>
 #include <chrono>
-#include <cstdint>
 
 namespace {
 
-char asciiLower(char ch) {
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+constexpr unsigned char asciiLower(unsigned char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
 }
 
-// A start for the hash that differs from run to run, so that a file cannot be written to put all its names
-// into one bucket and make each lookup a long walk again.
+// The lower-case form of every byte, looked up: the hash folds every character of every name.
+constexpr std::array<unsigned char, 256> lowerBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = asciiLower(static_cast<unsigned char>(i));
+    }
+    return bytes;
+}();
+
 std::uint64_t hashSeed() {
     static const std::uint64_t seed = [] {
         static const char here = 0;
@@ -23,36 +30,57 @@ std::uint64_t hashSeed() {
 
 } // namespace
 
-std::size_t NameIndex::FoldedHash::operator()(std::string_view name) const noexcept {
-    // FNV-1a over the lower-case letters, then a final mix so that the low bits depend on every byte.
+std::uint64_t NameIndex::hashOf(std::string_view name) noexcept {
+    // FNV-1a over the lower-case bytes, then a final mix so that the low bits depend on every byte.
     std::uint64_t hash = 0xcbf29ce484222325ull ^ hashSeed();
     for (const char ch : name) {
-        hash ^= static_cast<unsigned char>(asciiLower(ch));
+        hash ^= lowerBytes[static_cast<unsigned char>(ch)];
         hash *= 0x100000001b3ull;
     }
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdull;
     hash ^= hash >> 33;
-    return static_cast<std::size_t>(hash);
+    return hash;
 }
 
-bool NameIndex::FoldedEqual::operator()(std::string_view left, std::string_view right) const noexcept {
+bool NameIndex::namesEqual(std::string_view left, std::string_view right) noexcept {
     if (left.size() != right.size()) {
         return false;
     }
     for (std::size_t i = 0; i < left.size(); ++i) {
-        if (asciiLower(left[i]) != asciiLower(right[i])) {
+        if (lowerBytes[static_cast<unsigned char>(left[i])] !=
+            lowerBytes[static_cast<unsigned char>(right[i])]) {
             return false;
         }
     }
     return true;
 }
 
-std::size_t NameIndex::find(std::string_view name) const {
-    const auto found = positions_.find(name);
-    return found != positions_.end() ? found->second : none;
+void NameIndex::reserve(std::size_t names) {
+    std::size_t slots = 16;
+    while (slots < names * 2) {
+        slots *= 2;
+    }
+    if (slots > slots_.size()) {
+        rehash(slots);
+    }
 }
 
-void NameIndex::add(std::string_view name, std::size_t position) {
-    positions_.try_emplace(std::string(name), position); // a known name keeps its first position
+void NameIndex::grow() {
+    rehash(slots_.empty() ? 16 : slots_.size() * 2);
+}
+
+void NameIndex::rehash(std::size_t slots) {
+    std::vector<Slot> old(slots);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (slot.position == empty) {
+            continue;
+        }
+        std::size_t at = slot.hash & mask();
+        while (slots_[at].position != empty) {
+            at = (at + 1) & mask();
+        }
+        slots_[at] = slot;
+    }
 }
