@@ -2,7 +2,7 @@
 
 // Folders and the files in them, for the add-on's own folder beside its settings file. Names are UTF-8
 // on every platform. None of these follows a link in the last part of a path: a folder or a file that is
-// a link (on Windows any reparse point, junctions included) is refused, or left out of a listing.
+// a link (on Windows a symbolic link or a junction) is refused, or left out of a listing.
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,9 @@
 namespace platform {
 
 // What a path names. The last part of the path is looked at itself: a link there is not followed, so a
-// symbolic link (on Windows any reparse point: a symbolic link or a junction) is a link whatever it leads to.
+// symbolic link (on Windows also a junction: a reparse point that stands for another name) is a link
+// whatever it leads to. Other reparse points, such as a cloud-synced folder's placeholders, are the files
+// and folders they show.
 enum class FileKind {
     missing,
     regularFile,

@@ -2,6 +2,7 @@
 
 #include "platform/directory.h"
 
+#include "platform/win32/link_reparse_point.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -14,8 +15,8 @@ namespace {
 using win32::toUtf8;
 using win32::toWide;
 
-constexpr DWORD notAPlainFile =
-    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+using win32::isLink;
+using win32::isLinkTag;
 
 bool isMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -57,7 +58,7 @@ bool createDirectory(const char* path) noexcept {
     }
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+           !isLink(wide.c_str(), attributes);
 }
 
 bool listFiles(const char* directory, std::string_view suffix, std::vector<std::string>& names) {
@@ -70,7 +71,7 @@ bool listFiles(const char* directory, std::string_view suffix, std::vector<std::
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return isMissing(GetLastError()); // missing: nothing to list
     }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || isLink(folder.c_str(), attributes)) {
         return false;
     }
     const std::wstring pattern = folder + L"\\*";
@@ -82,8 +83,10 @@ bool listFiles(const char* directory, std::string_view suffix, std::vector<std::
     const SearchCloser closer{search};
     std::string name;
     do {
-        if ((found.dwFileAttributes & notAPlainFile) == 0 && toUtf8(found.cFileName, name) &&
-            endsWithIgnoringCase(name, suffix)) {
+        const DWORD kind = found.dwFileAttributes;
+        const bool link = (kind & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && isLinkTag(found.dwReserved0);
+        if ((kind & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0 && !link &&
+            toUtf8(found.cFileName, name) && endsWithIgnoringCase(name, suffix)) {
             names.push_back(name);
         }
     } while (FindNextFileW(search, &found) != FALSE);
@@ -97,7 +100,8 @@ bool deleteFile(const char* path) noexcept {
     }
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES ||
-        (attributes & (notAPlainFile | FILE_ATTRIBUTE_READONLY)) != 0) {
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)) != 0 ||
+        isLink(wide.c_str(), attributes)) {
         return false;
     }
     return DeleteFileW(wide.c_str()) != FALSE;

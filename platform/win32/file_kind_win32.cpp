@@ -2,6 +2,7 @@
 
 #include "platform/file_kind.h"
 
+#include "platform/win32/link_reparse_point.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -20,7 +21,7 @@ FileKind fileKindAt(const char* path) noexcept {
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::missing
                                                                               : FileKind::other;
     }
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (win32::isLink(wide.c_str(), attributes)) {
         return FileKind::link;
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

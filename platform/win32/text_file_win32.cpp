@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 
+#include "platform/win32/link_reparse_point.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -28,9 +29,6 @@ std::uint64_t sizeOf(DWORD high, DWORD low) {
 
 // The kind and size of what the path names, or of the open file: the same tests twice.
 ReadOpening judge(DWORD attributes, std::uint64_t size, const ReadingRules& rules) {
-    if (rules.refuseLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return ReadOpening::link;
-    }
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
         return ReadOpening::notARegularFile;
     }
