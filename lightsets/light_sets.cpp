@@ -73,7 +73,8 @@ std::string kindProblem(const std::string& path, platform::FileKind kind) {
     return {};
 }
 
-// A link in the folder's place would take the sets somewhere else: it is refused as it is natively.
+// A link in the folder's place would take the sets somewhere else. The platform's calls refuse it as well;
+// this names it in the message.
 std::string folderProblem() {
     return platform::fileKindAt(lightSetFolder) == platform::FileKind::link
                ? std::string(": the folder ") + lightSetFolder + " is a link, which Solmara leaves alone"

@@ -32,7 +32,7 @@ struct ReadingRules {
 // Opens a text file for writing, creating it or cutting it to zero length. The stream writes in Windows
 // text mode, on every platform: each line feed becomes CR LF. Null when the file cannot be opened; close
 // the stream with std::fclose.
-std::FILE* openTextFileForWriting(const char* path) noexcept;
+[[nodiscard]] std::FILE* openTextFileForWriting(const char* path) noexcept;
 
 // Makes a new file beside `path`, in the same folder, for a save that replaceFile then puts in the place of
 // `path`. Its name, "<path>.<process>-<n>.tmp", is one that no other file has, in this process or another:
