@@ -1,6 +1,7 @@
 // Loading any file as a light set: it never fails, every message is the add-on's, it makes at most 256
 // lights, and the lights it made, saved and loaded again, come back byte for byte with nothing left unread
-// or clamped.
+// or clamped. A file the add-on saved also loads whole: it fits the size a set may have, and the reader
+// meets no line it cannot take as written (no line too long, no repeated section or key, nothing dropped).
 //
 // The light class here is the fuzzer's own, much lighter than the stand-in game: it constructs the game's
 // defaults and frees a light when it is destroyed, so that each input leaves no memory behind.
@@ -14,7 +15,9 @@
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "lightsets/light_sets.h"
+#include "lightsets/set_reading_report.h"
 #include "sandbox/game/light_defaults.h"
+#include "settings/data_file.h"
 
 #include <array>
 #include <cstddef>
@@ -92,6 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SolmaraAddon::lightList.empty()) {
         const std::vector<unsigned char> loaded = lightBytes();
         FUZZ_CHECK(SolmaraAddon::saveLightSet("again").size() == 1);
+        {
+            CDataFile saved;
+            DataFileReading reading;
+            FUZZ_CHECK(
+                saved.Load(SolmaraAddon::lightSetPath("again"), SolmaraAddon::lightSetReadRules, reading));
+            saved.DiscardChanges();
+            FUZZ_CHECK(reading.faults.empty());
+            FUZZ_CHECK(saved.GetSections().size() == SolmaraAddon::lightList.size() + 1);
+        }
         SolmaraAddon::clearLights();
         const std::vector<std::string> reloaded = SolmaraAddon::loadLightSet("again");
         FUZZ_CHECK(reloaded.size() == 1); // "Loaded N lights from again." and nothing else

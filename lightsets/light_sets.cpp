@@ -7,7 +7,9 @@
 #include "lights/light_operations.h"
 #include "lightsets/set_file.h"
 #include "lightsets/set_name.h"
+#include "lightsets/set_reading_report.h"
 #include "platform/directory.h"
+#include "platform/file_kind.h"
 #include "settings/data_file.h"
 
 #include <algorithm>
@@ -16,10 +18,6 @@ namespace SolmaraAddon {
 namespace {
 
 const std::string prefix = "Solmara Addon: ";
-
-std::string counted(std::size_t number, const char* one, const char* many) {
-    return std::to_string(number) + ' ' + (number == 1 ? one : many);
-}
 
 std::string nameProblem(std::string_view name) {
     const std::string_view problem = setNameProblem(name);
@@ -40,14 +38,6 @@ bool lessIgnoringCase(const std::string& left, const std::string& right) {
         });
 }
 
-struct LoadCounts {
-    std::size_t loaded = 0;
-    std::size_t skipped = 0; // sections without a known light type
-    std::size_t leftOut = 0; // lights beyond the most one load takes
-    std::size_t notMade = 0; // lights the game made no component for
-    SectionReading reading;
-};
-
 void loadLight(const DataFileSection& section, std::int32_t type, double coordinateFactor,
                LoadCounts& counts) {
     REDEngine::entLightComponent* component = createLightComponent();
@@ -67,33 +57,46 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     ++counts.loaded;
 }
 
-std::vector<std::string> loadMessages(std::string_view name, const LoadCounts& counts) {
-    const std::string set(name);
-    std::vector<std::string> messages = {prefix + "Loaded " + counted(counts.loaded, "light", "lights") +
-                                         " from " + set + "."};
-    if (counts.skipped > 0) {
-        messages.push_back(prefix + "Skipped " + counted(counts.skipped, "section", "sections") + " of " +
-                           set + " without a known light type.");
+// Why what the path names is no set file, as the end of a sentence, or empty for a regular file or none.
+std::string kindProblem(const std::string& path, platform::FileKind kind) {
+    switch (kind) {
+    case platform::FileKind::link:
+        return ": " + path + " is a link, which Solmara leaves alone";
+    case platform::FileKind::folder:
+        return ": " + path + " is a folder, not a file";
+    case platform::FileKind::other:
+        return ": " + path + " is a device or a pipe, not a file";
+    case platform::FileKind::missing:
+    case platform::FileKind::regularFile:
+        break;
     }
-    if (counts.leftOut > 0) {
-        messages.push_back(prefix + "Left out " + counted(counts.leftOut, "light", "lights") + " of " + set +
-                           " beyond the first " + std::to_string(maxLightsPerLoad) + ".");
+    return {};
+}
+
+// A link in the folder's place would take the sets somewhere else. The platform's calls refuse it as well;
+// this names it in the message.
+std::string folderProblem() {
+    return platform::fileKindAt(lightSetFolder) == platform::FileKind::link
+               ? std::string(": the folder ") + lightSetFolder + " is a link, which Solmara leaves alone"
+               : std::string();
+}
+
+std::string readProblem(const std::string& path, platform::ReadOpening opening) {
+    switch (opening) {
+    case platform::ReadOpening::link:
+        return kindProblem(path, platform::FileKind::link);
+    case platform::ReadOpening::notARegularFile:
+        return platform::fileKindAt(path.c_str()) == platform::FileKind::folder
+                   ? kindProblem(path, platform::FileKind::folder)
+                   : kindProblem(path, platform::FileKind::other);
+    case platform::ReadOpening::tooLarge:
+        return ": " + path + " is larger than 4 MiB";
+    case platform::ReadOpening::opened:
+    case platform::ReadOpening::missing:
+    case platform::ReadOpening::failed:
+        break;
     }
-    if (counts.notMade > 0) {
-        messages.push_back(prefix + "The game made no light for " +
-                           counted(counts.notMade, "section", "sections") + " of " + set + ".");
-    }
-    if (counts.reading.unreadable > 0) {
-        messages.push_back(prefix + "Kept the game's value for " +
-                           counted(static_cast<std::size_t>(counts.reading.unreadable), "value", "values") +
-                           " in " + set + " that could not be read.");
-    }
-    if (counts.reading.clamped > 0) {
-        messages.push_back(prefix + "Clamped " +
-                           counted(static_cast<std::size_t>(counts.reading.clamped), "value", "values") +
-                           " in " + set + " to the editor's range.");
-    }
-    return messages;
+    return {};
 }
 
 } // namespace
@@ -105,9 +108,10 @@ std::string lightSetPath(std::string_view name) {
 bool listLightSets(std::vector<std::string>& names) {
     std::vector<std::string> files;
     names.clear();
-    if (!platform::listFiles(lightSetFolder, lightSetExtension, files)) {
+    if (!folderProblem().empty()) {
         return false;
     }
+    const bool listed = platform::listFiles(lightSetFolder, lightSetExtension, files);
     const std::size_t extension = std::string_view(lightSetExtension).size();
     for (std::string& file : files) {
         file.resize(file.size() - extension);
@@ -116,7 +120,7 @@ bool listLightSets(std::vector<std::string>& names) {
         }
     }
     std::sort(names.begin(), names.end(), lessIgnoringCase);
-    return true;
+    return listed;
 }
 
 std::vector<std::string> saveLightSet(std::string_view name) {
@@ -127,20 +131,36 @@ std::vector<std::string> saveLightSet(std::string_view name) {
     if (lightList.empty()) {
         return {prefix + "There are no lights to save."};
     }
+    if (const std::string problem = folderProblem(); !problem.empty()) {
+        return {prefix + "Could not save " + set + problem + "."};
+    }
     if (!platform::createDirectory(lightSetFolder)) {
         return {prefix + "Could not save " + set + ": the folder " + lightSetFolder + " cannot be made."};
+    }
+    const std::string path = lightSetPath(name);
+    const platform::FileKind before = platform::fileKindAt(path.c_str());
+    if (const std::string problem = kindProblem(path, before); !problem.empty()) {
+        return {prefix + "Could not save " + set + problem + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
     CDataFile file; // a set is written whole: what the file held before is not read
     std::size_t written = 0;
+    bool stored = true;
     for (const LightRecord& record : lightList) {
         if (record.component != nullptr) {
-            writeLightSection(file, "Light " + std::to_string(++written), record, coordinateFactor);
+            stored =
+                writeLightSection(file, "Light " + std::to_string(++written), record, coordinateFactor) &&
+                stored;
         }
     }
-    file.SetFileName(lightSetPath(name));
-    if (!file.Save()) {
-        return {prefix + "Could not save " + set + "; a set saved before under that name is unchanged."};
+    file.SetFileName(path);
+    if (!stored || !file.Save()) {
+        file.DiscardChanges(); // a failed save is final: the object's end must not try again
+        if (before == platform::FileKind::regularFile) {
+            return {prefix + "Could not save " + set +
+                    "; the set saved before under that name is unchanged."};
+        }
+        return {prefix + "Could not save " + set + "."};
     }
     return {prefix + "Saved " + counted(written, "light", "lights") + " as " + set + "."};
 }
@@ -153,9 +173,16 @@ std::vector<std::string> loadLightSet(std::string_view name) {
     if (lightClass.load(std::memory_order_acquire) == nullptr) {
         return {prefix + "Cannot load " + set + " yet: the game's light class is not known."};
     }
+    if (const std::string problem = folderProblem(); !problem.empty()) {
+        return {prefix + "Could not read the light set " + set + problem + "."};
+    }
+    const std::string path = lightSetPath(name);
     CDataFile file;
-    if (!file.Load(lightSetPath(name))) {
-        return {prefix + "Could not read the light set " + set + "."};
+    DataFileReading reading;
+    const bool read = file.Load(path, lightSetReadRules, reading);
+    file.DiscardChanges(); // a set is only read: the object's end has nothing to save
+    if (!read) {
+        return {prefix + "Could not read the light set " + set + readProblem(path, reading.opening) + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
     LoadCounts counts;
@@ -170,7 +197,8 @@ std::vector<std::string> loadLightSet(std::string_view name) {
             loadLight(sections[i], *type, coordinateFactor, counts);
         }
     }
-    return loadMessages(name, counts);
+    logSetReading(set, reading, counts.reading);
+    return loadMessages(set, reading, counts);
 }
 
 std::vector<std::string> deleteLightSet(std::string_view name) {
@@ -178,7 +206,14 @@ std::vector<std::string> deleteLightSet(std::string_view name) {
         return {problem};
     }
     const std::string set(name);
-    if (!platform::deleteFile(lightSetPath(name).c_str())) {
+    if (const std::string problem = folderProblem(); !problem.empty()) {
+        return {prefix + "Could not delete the light set " + set + problem + "."};
+    }
+    const std::string path = lightSetPath(name);
+    if (const std::string problem = kindProblem(path, platform::fileKindAt(path.c_str())); !problem.empty()) {
+        return {prefix + "Could not delete the light set " + set + problem + "."};
+    }
+    if (!platform::deleteFile(path.c_str())) {
         return {prefix + "Could not delete the light set " + set + "."};
     }
     return {prefix + "Deleted the light set " + set + "."};

@@ -141,14 +141,12 @@ Reading readField(entLightComponent& light, const LightEditorField& row, std::st
     return Reading::unreadable;
 }
 
-void count(Reading result, SectionReading& reading) {
-    reading.unreadable += result == Reading::unreadable ? 1 : 0;
-    reading.clamped += result == Reading::clamped ? 1 : 0;
-}
-
-const std::string* valueOf(const DataFileSection& section, std::string_view key) {
-    const DataFileKey* found = CDataFile::FindKeyIn(section, key);
-    return found != nullptr ? &found->value : nullptr;
+void note(Reading result, const char* label, const DataFileKey& key, const DataFileSection& section,
+          SectionReading& reading) {
+    if (result != Reading::taken) {
+        auto& values = result == Reading::unreadable ? reading.unreadable : reading.clamped;
+        values.push_back(SectionReading::Value{label, section.name, key.line});
+    }
 }
 
 // A world coordinate back to the fixed-point step nearest to it, saturated to the integer range: the
@@ -162,12 +160,10 @@ Reading fixedPoint(double world, double coordinateFactor, std::int32_t& step) {
     return clamped != steps ? Reading::clamped : Reading::taken;
 }
 
-void readPosition(const std::string& text, double coordinateFactor, entLightComponent& light,
-                  SectionReading& reading) {
+Reading readPosition(const std::string& text, double coordinateFactor, entLightComponent& light) {
     const auto world = values::readDoubles(text, 3);
     if (!world) {
-        count(Reading::unreadable, reading);
-        return;
+        return Reading::unreadable;
     }
     Reading result = Reading::taken;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -175,16 +171,29 @@ void readPosition(const std::string& text, double coordinateFactor, entLightComp
             result = Reading::clamped;
         }
     }
-    count(result, reading);
+    return result;
 }
 
-void readOrientation(const std::string& text, entLightComponent& light, SectionReading& reading) {
+// Four zeros are no rotation at all: the light keeps the orientation it has.
+Reading readOrientation(const std::string& text, entLightComponent& light) {
     const auto quaternion = values::readFloats(text, 4);
-    if (!quaternion) {
-        count(Reading::unreadable, reading);
-        return;
+    if (!quaternion ||
+        std::all_of(quaternion->begin(), quaternion->end(), [](float part) { return part == 0.0f; })) {
+        return Reading::unreadable;
     }
     std::copy(quaternion->begin(), quaternion->end(), light.orientation);
+    return Reading::taken;
+}
+
+Reading readSavedIntensity(const std::string& text, LightRecord& record) {
+    std::optional<float> saved = values::readFloat(text);
+    if (!saved) {
+        return Reading::unreadable;
+    }
+    const LightEditorField& row = intensityRow();
+    const bool moved = clampWidened(*saved, row.min, row.max, record.savedIntensity);
+    record.savedIntensity = *saved;
+    return moved ? Reading::clamped : Reading::taken;
 }
 
 } // namespace
@@ -194,13 +203,13 @@ double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcep
     return factor > 0.0f && std::isfinite(factor) ? static_cast<double>(factor) : 1.0;
 }
 
-void writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+bool writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
                        double coordinateFactor) {
     const entLightComponent& light = *record.component;
+    bool stored = file.CreateSection(section, "");
     const auto set = [&](const char* key, const std::string& value) {
-        file.SetValue(key, value, "", section);
+        stored = file.SetValue(key, value, "", section) && stored;
     };
-    file.CreateSection(section, "");
     set(lightTypeField.label, fieldText(light, lightTypeField));
     std::vector<std::string> position;
     for (const std::int32_t step : light.position) {
@@ -219,14 +228,15 @@ void writeLightSection(CDataFile& file, const std::string& section, const LightR
     }
     set(switchedOffKey, values::flagText(record.switchedOff));
     set(savedIntensityKey, values::floatText(record.savedIntensity));
+    return stored;
 }
 
 std::optional<std::int32_t> lightTypeOf(const DataFileSection& section) {
-    const std::string* text = valueOf(section, lightTypeField.label);
-    if (text == nullptr) {
+    const DataFileKey* key = CDataFile::FindKeyIn(section, lightTypeField.label);
+    if (key == nullptr) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> item = comboItem(lightTypeField, *text);
+    const std::optional<std::int64_t> item = comboItem(lightTypeField, key->value);
     if (!item || *item < 0 || static_cast<std::size_t>(*item) >= lightTypeField.items.size()) {
         return std::nullopt;
     }
@@ -237,36 +247,24 @@ void readLightSection(const DataFileSection& section, std::int32_t type, LightRe
                       double coordinateFactor, SectionReading& reading) {
     entLightComponent& light = *record.component;
     light.lightType = type;
-    if (const std::string* text = valueOf(section, positionKey)) {
-        readPosition(*text, coordinateFactor, light, reading);
-    }
-    if (const std::string* text = valueOf(section, orientationKey)) {
-        readOrientation(*text, light, reading);
-    }
+    const auto read = [&](const char* label, auto&& readValue) {
+        if (const DataFileKey* key = CDataFile::FindKeyIn(section, label)) {
+            note(readValue(key->value), label, *key, section, reading);
+        }
+    };
+    read(positionKey, [&](const std::string& text) { return readPosition(text, coordinateFactor, light); });
+    read(orientationKey, [&](const std::string& text) { return readOrientation(text, light); });
     for (const auto& table : aspectTables) {
         for (const LightEditorField& row : table) {
-            if (const std::string* text = valueOf(section, row.label)) {
-                count(readField(light, row, *text), reading);
-            }
+            read(row.label, [&](const std::string& text) { return readField(light, row, text); });
         }
     }
-    if (const std::string* text = valueOf(section, switchedOffKey)) {
-        const std::optional<bool> off = values::readFlag(*text);
-        count(off ? Reading::taken : Reading::unreadable, reading);
+    read(switchedOffKey, [&](const std::string& text) {
+        const std::optional<bool> off = values::readFlag(text);
         record.switchedOff = off.value_or(record.switchedOff);
-    }
-    if (const std::string* text = valueOf(section, savedIntensityKey)) {
-        std::optional<float> saved = values::readFloat(*text);
-        if (!saved) {
-            count(Reading::unreadable, reading);
-        } else {
-            const LightEditorField& row = intensityRow();
-            count(clampWidened(*saved, row.min, row.max, record.savedIntensity) ? Reading::clamped
-                                                                                : Reading::taken,
-                  reading);
-            record.savedIntensity = *saved;
-        }
-    }
+        return off ? Reading::taken : Reading::unreadable;
+    });
+    read(savedIntensityKey, [&](const std::string& text) { return readSavedIntensity(text, record); });
 }
 
 } // namespace SolmaraAddon

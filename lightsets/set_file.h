@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace SolmaraAddon {
 
@@ -23,24 +24,30 @@ inline constexpr const char* savedIntensityKey = "Saved intensity";
 // with a factor that is not a positive number, so that a position is never lost in the conversion.
 double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcept;
 
-// Writes the record's light as the named section.
-void writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
-                       double coordinateFactor);
+// Writes the record's light as a new section of that name. False when the file held that section already
+// or a value could not be stored.
+[[nodiscard]] bool writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+                                     double coordinateFactor);
 
 // The light type the section's "Type" names (an item of the editor's combo, or its number), or none.
 std::optional<std::int32_t> lightTypeOf(const DataFileSection& section);
 
-// What reading a section met beside the values it took.
+// What reading sections met beside the values they took, in the order read.
 struct SectionReading {
-    int unreadable = 0; // values that did not read: the field kept what it held
-    int clamped = 0;    // values outside the editor's range, clamped to it
+    struct Value {
+        std::string key;     // as the editor names it
+        std::string section; // the light's section
+        std::size_t line;    // of the file
+    };
+    std::vector<Value> unreadable; // values that did not read: the field kept what it held
+    std::vector<Value> clamped;    // values outside the editor's range, clamped to it
 };
 
 // Writes the section's values into the record's component and the record's switched-off state and saved
-// intensity; the type is `type`. A key that is missing or whose value does not read leaves its field as
-// it is. A value outside the editor's range is clamped to that range, widened to take the value the field
-// holds before (the game's constructor gives some fields a value outside the editor's range, and a light
-// saved with it must come back unchanged).
+// intensity; the type is `type`. A key that is missing or whose value does not read (an orientation of
+// four zeros among them) leaves its field as it is. A value outside the editor's range is clamped to that
+// range, widened to take the value the field holds before (the game's constructor gives some fields a value
+// outside the editor's range, and a light saved with it must come back unchanged).
 void readLightSection(const DataFileSection& section, std::int32_t type, LightRecord& record,
                       double coordinateFactor, SectionReading& reading);
 

@@ -2,6 +2,7 @@
 
 #include "settings/data_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace SolmaraAddon {
@@ -19,10 +20,16 @@ bool isDeviceName(std::string_view name) {
             return true;
         }
     }
-    // COM1 to COM9 and LPT1 to LPT9.
-    const bool numberedPort = name.size() == 4 && name[3] >= '1' && name[3] <= '9';
-    return numberedPort && (CDataFile::NamesEqual(name.substr(0, 3), "COM") ||
-                            CDataFile::NamesEqual(name.substr(0, 3), "LPT"));
+    // COM0 to COM9 and LPT0 to LPT9, and the ports numbered with the superscript digits 1, 2 and 3 (in
+    // UTF-8).
+    if (name.size() < 4 || !(CDataFile::NamesEqual(name.substr(0, 3), "COM") ||
+                             CDataFile::NamesEqual(name.substr(0, 3), "LPT"))) {
+        return false;
+    }
+    const std::string_view number = name.substr(3);
+    constexpr std::array<std::string_view, 3> superscripts = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') ||
+           std::find(superscripts.begin(), superscripts.end(), number) != superscripts.end();
 }
 
 } // namespace
@@ -34,6 +41,10 @@ std::string_view setNameProblem(std::string_view name) noexcept {
     if (name.size() > maxSetNameLength) {
         return "A name has at most 64 characters.";
     }
+    // Before the characters, so that a device name with a superscript digit is refused as what it is.
+    if (isDeviceName(name)) {
+        return "Windows keeps that name for a device.";
+    }
     for (const char ch : name) {
         if (!isNameCharacter(ch)) {
             return "A name may hold only letters, digits, spaces, '-' and '_'.";
@@ -41,9 +52,6 @@ std::string_view setNameProblem(std::string_view name) noexcept {
     }
     if (name.front() == ' ' || name.back() == ' ') {
         return "A name may not begin or end with a space.";
-    }
-    if (isDeviceName(name)) {
-        return "Windows keeps that name for a device.";
     }
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include "platform/text_file.h"
 #include "settings/leading_integer.h"
+#include "settings/line_reader.h"
 
+#include <array>
 #include <cstdarg>
 #include <memory>
 #include <utility>
@@ -15,6 +17,23 @@ constexpr std::string_view separatorChars = "=:"; // the first is the one Save w
 constexpr std::string_view trimChars = " \t\n\r=:";
 static_assert(trimChars.substr(0, blankChars.size()) == blankChars && trimChars.ends_with(separatorChars));
 
+// Membership of a character in a set by one look into a table: trimming and splitting test every character
+// of every line.
+class CharacterSet {
+public:
+    constexpr explicit CharacterSet(std::string_view characters) {
+        for (const char ch : characters) {
+            members[static_cast<unsigned char>(ch)] = true;
+        }
+    }
+    constexpr bool operator()(char ch) const { return members[static_cast<unsigned char>(ch)]; }
+
+private:
+    std::array<bool, 256> members{};
+};
+constexpr CharacterSet isTrimmed(trimChars);
+constexpr CharacterSet isSeparator(separatorChars);
+
 // Every formatted line lives in a buffer of this size, so at most maxLineLength characters of it are kept.
 constexpr std::size_t lineBufferSize = CDataFile::maxLineLength + 1;
 
@@ -23,26 +42,12 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-enum class LineEnd { LineFeed, EndOfFile, ReadError, TooLong };
+using FaultKind = DataFileReadFault::Kind;
 
-// Reads one line without its line end, keeping at most maxLineLength characters. A line of exactly that
-// many characters followed by its line end is a whole line; one character more makes it too long, and the
-// rest of the file is left unread.
-LineEnd readLine(std::FILE* file, std::string& line) {
-    line.clear();
-    for (;;) {
-        const int ch = std::fgetc(file);
-        if (ch == EOF) {
-            return std::ferror(file) ? LineEnd::ReadError : LineEnd::EndOfFile;
-        }
-        if (ch == '\n') {
-            return LineEnd::LineFeed;
-        }
-        if (line.size() == CDataFile::maxLineLength) {
-            return LineEnd::TooLong;
-        }
-        line.push_back(static_cast<char>(ch));
-    }
+// The names of a list by position, as the name index asks for them.
+template <typename Item>
+auto namesOf(const std::vector<Item>& items) {
+    return [&items](std::size_t position) { return std::string_view(items[position].name); };
 }
 
 bool isCommentMarker(char ch) {
@@ -83,33 +88,48 @@ void formatInto(char (&buffer)[lineBufferSize], const char* format, std::va_list
 
 } // namespace
 
-CDataFile::CDataFile() : sections(1) {}
+CDataFile::CDataFile() : sections(1) {
+    static_cast<void>(sectionIndex.findOrAdd("", 0, namesOf(sections)));
+}
 
 CDataFile::~CDataFile() {
     if (!dirty) {
         return;
     }
     try {
-        Save(); // a failure has printed its report; there is no one left to tell
+        static_cast<void>(Save()); // a failure has printed its report; there is no one left to tell
     } catch (...) {
         // Out of memory while saving: the file stays as it was.
     }
 }
 
 bool CDataFile::Load(const std::string& path) {
-    const FileHandle file(platform::openTextFileForReading(path.c_str()));
-    if (!file) {
+    DataFileReading reading;
+    return Load(path, DataFileReadRules{}, reading);
+}
+
+bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, DataFileReading& reading) {
+    std::FILE* opened = nullptr;
+    reading.opening = platform::openFileForReading(path.c_str(), {rules.refuseLinks, rules.maxBytes}, opened);
+    if (reading.opening != platform::ReadOpening::opened) {
         ReportMessage(Info, "[CDataFile::Load] Unable to open file. Does it exist?");
         return false;
     }
+    const FileHandle file(opened);
+    LineReader lines(file.get(), maxLineLength);
+    reading.byteOrderMarkSkipped = rules.skipByteOrderMark && lines.skipByteOrderMark();
 
     std::string pendingComment;
-    std::string currentSection; // the unnamed section
+    std::size_t current = 0;      // the unnamed section
+    bool skippingSection = false; // the lines under a repeated header that is not merged
     std::string raw;
     for (;;) {
-        const LineEnd end = readLine(file.get(), raw);
-        std::string line = TrimText(raw);
-        const bool lastLine = end != LineEnd::LineFeed;
+        const LineReader::LineEnd end = lines.next(raw);
+        const std::size_t lineNumber = lines.lineNumber();
+        std::string_view line = TrimmedView(raw);
+        if (line.find('\r') != std::string::npos) {
+            reading.note(FaultKind::carriageReturn, lineNumber, sections[current].name);
+        }
 
         if (!line.empty() && isCommentMarker(line.front())) {
             pendingComment += '\n';
@@ -117,44 +137,60 @@ bool CDataFile::Load(const std::string& path) {
         } else if (!line.empty() && line.front() == '[') {
             // The name lies between the '[' and the last ']'. Without a ']' the rest of the line is the name,
             // so a lone "[" names the unnamed section, which always exists.
-            std::string sectionName = line.substr(1);
+            std::string sectionName(line.substr(1));
             const std::size_t close = sectionName.rfind(']');
             if (close != std::string::npos) {
                 sectionName.erase(close, 1);
             }
-            CreateSection(sectionName, pendingComment);
-            const DataFileSection* section = FindSection(sectionName);
-            currentSection = section != nullptr ? section->name : sectionName;
+            const bool created = CreateSection(sectionName, pendingComment);
+            current = SectionPosition(sectionName);
+            skippingSection = false;
+            if (created) {
+                DataFileSection& section = sections[current];
+                section.line = lineNumber;
+                // Sections of one file tend to hold as many keys as the one before: room for them at once.
+                const std::size_t expected = sections[current - 1].keys.size();
+                section.keys.reserve(expected);
+                section.keyIndex.reserve(expected);
+            } else if (!sectionName.empty()) {
+                reading.note(FaultKind::repeatedSection, lineNumber, sections[current].name);
+                skippingSection = !rules.mergeRepeatedSections;
+            }
             pendingComment.clear();
         } else if (!line.empty()) {
-            const std::string key = SplitKeyValue(line);
-            if (!key.empty() && !line.empty()) {
-                SetValue(key, line, pendingComment, currentSection);
+            const std::string_view key = SplitKeyValue(line);
+            if (key.empty() || line.empty()) {
+                // Dropped; the pending comment stays for the next stored item.
+                reading.note(FaultKind::noKeyOrValue, lineNumber, sections[current].name);
+            } else {
+                if (!skippingSection) {
+                    bool replaced = false;
+                    StoreValue(sections[current], key, line, pendingComment, lineNumber, replaced);
+                    if (replaced) {
+                        reading.note(FaultKind::repeatedKey, lineNumber, sections[current].name,
+                                     std::string(key));
+                    }
+                }
                 pendingComment.clear();
             }
         }
 
-        if (lastLine) {
-            break;
+        if (end == LineReader::LineEnd::lineFeed) {
+            continue;
         }
+        if (end == LineReader::LineEnd::tooLong) {
+            reading.note(FaultKind::lineTooLong, lineNumber, sections[current].name);
+        } else if (end == LineReader::LineEnd::ctrlZ) {
+            reading.note(FaultKind::ctrlZ, lineNumber, sections[current].name);
+        } else if (end == LineReader::LineEnd::readError) {
+            reading.note(FaultKind::readError, lineNumber, sections[current].name);
+        }
+        break;
     }
     return true;
 }
 
-bool CDataFile::Save() {
-    if (fileName.empty()) {
-        ReportMessage(Error, "[CDataFile::Save] No filename has been set.");
-        return false;
-    }
-    // The lines go to a file beside the old one, which takes its place only once it is complete: a save
-    // cut short (a full disk) leaves the old file whole.
-    const std::string temporaryName = fileName + ".tmp";
-    std::FILE* file = platform::openTextFileForWriting(temporaryName.c_str());
-    if (file == nullptr) {
-        ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
-        return false;
-    }
-
+bool CDataFile::WriteSections(std::FILE* file) const {
     bool whole = true;
     const auto note = [&whole](bool lineWritten) { whole = whole && lineWritten; };
     for (const DataFileSection& section : sections) {
@@ -174,12 +210,27 @@ bool CDataFile::Save() {
                            commentBreak, key.name.c_str(), separatorChars.front(), key.value.c_str()));
         }
     }
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
+    return whole;
+}
+
+bool CDataFile::Save() {
+    if (fileName.empty()) {
+        ReportMessage(Error, "[CDataFile::Save] No filename has been set.");
+        return false;
+    }
+    // The lines go to a new file beside the old one, which takes its place only once it is complete.
+    std::FILE* file = nullptr;
+    std::string temporaryName;
+    if (!platform::createTemporaryTextFile(fileName, file, temporaryName)) {
+        ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
+        return false;
+    }
+    const bool whole = WriteSections(file);
+    const bool closed = platform::closeWrittenFile(file);
 
     // A file that could not be written whole is a failed save, so the object stays marked as changed.
-    if (!whole || !flushed || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
-        std::remove(temporaryName.c_str());
+    if (!whole || !closed || !platform::replaceFile(temporaryName.c_str(), fileName.c_str())) {
+        platform::removeTemporaryFile(temporaryName);
         ReportMessage(Error, "[CDataFile::Save] Unable to save file.");
         return false;
     }
@@ -202,22 +253,19 @@ bool CDataFile::CreateSection(const std::string& name, const std::string& commen
                       name.c_str());
         return false;
     }
-    sections.push_back(DataFileSection{name, comment, {}});
+    sections.push_back(DataFileSection{name, comment, {}, 0, {}});
+    static_cast<void>(sectionIndex.findOrAdd(name, sections.size() - 1, namesOf(sections)));
     dirty = true;
     return true;
 }
 
-const DataFileSection* CDataFile::FindSection(std::string_view name) const {
-    for (const DataFileSection& section : sections) {
-        if (NamesEqual(section.name, name)) {
-            return &section;
-        }
-    }
-    return nullptr;
+std::size_t CDataFile::SectionPosition(std::string_view name) const {
+    return sectionIndex.find(name, namesOf(sections));
 }
 
-DataFileSection* CDataFile::FindSection(std::string_view name) {
-    return const_cast<DataFileSection*>(std::as_const(*this).FindSection(name));
+const DataFileSection* CDataFile::FindSection(std::string_view name) const {
+    const std::size_t position = SectionPosition(name);
+    return position != NameIndex::none ? &sections[position] : nullptr;
 }
 
 const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view section) const {
@@ -226,16 +274,8 @@ const DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view sec
 }
 
 const DataFileKey* CDataFile::FindKeyIn(const DataFileSection& section, std::string_view key) {
-    for (const DataFileKey& entry : section.keys) {
-        if (NamesEqual(entry.name, key)) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-DataFileKey* CDataFile::FindKey(std::string_view key, std::string_view section) {
-    return const_cast<DataFileKey*>(std::as_const(*this).FindKey(key, section));
+    const std::size_t position = section.keyIndex.find(key, namesOf(section.keys));
+    return position != NameIndex::none ? &section.keys[position] : nullptr;
 }
 
 std::string CDataFile::GetValue(std::string_view key, std::string_view section) const {
@@ -253,24 +293,40 @@ std::int32_t CDataFile::GetInt(std::string_view key, std::string_view section) c
 
 bool CDataFile::SetValue(const std::string& key, const std::string& value, const std::string& comment,
                          const std::string& section) {
-    DataFileSection* target = FindSection(section);
-    if (target == nullptr) {
-        CreateSection(section, "");
-        target = FindSection(section);
-        if (target == nullptr) {
+    std::size_t position = SectionPosition(section);
+    if (position == NameIndex::none) {
+        static_cast<void>(CreateSection(section, ""));
+        position = SectionPosition(section);
+        if (position == NameIndex::none) {
             return false;
         }
     }
-    if (DataFileKey* existing = FindKey(key, target->name); existing != nullptr) {
-        existing->value = value;
-        existing->comment = comment;
+    bool replaced = false;
+    return StoreValue(sections[position], key, value, comment, 0, replaced);
+}
+
+bool CDataFile::StoreValue(DataFileSection& section, std::string_view key, std::string_view value,
+                           const std::string& comment, std::size_t line, bool& replaced) {
+    // A new key with a value takes the next place; one look into the index finds or notes it. The name is
+    // looked for in the list only where the index holds a position, so the one about to be added is never
+    // asked for.
+    const std::size_t next = section.keys.size();
+    const auto names = namesOf(section.keys);
+    const std::size_t position =
+        value.empty() ? section.keyIndex.find(key, names) : section.keyIndex.findOrAdd(key, next, names);
+    replaced = position != NameIndex::none && position != next;
+    if (replaced) {
+        DataFileKey& existing = section.keys[position];
+        existing.value = value;
+        existing.comment = comment;
+        existing.line = line;
         dirty = true;
         return true;
     }
     if (value.empty()) {
         return false; // an empty value creates no key
     }
-    target->keys.push_back(DataFileKey{key, value, comment});
+    section.keys.push_back(DataFileKey{std::string(key), std::string(value), comment, line});
     dirty = true;
     return true;
 }
@@ -283,24 +339,34 @@ bool CDataFile::SetInt(const std::string& key, std::uint32_t number, const std::
 }
 
 std::string CDataFile::TrimText(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(trimChars);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(trimChars);
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimmedView(text));
 }
 
-std::string CDataFile::SplitKeyValue(std::string& line) {
-    const std::size_t separator = line.find_first_of(separatorChars);
-    std::string key;
-    if (separator == std::string::npos) {
-        key.swap(line);
+std::string_view CDataFile::TrimmedView(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && isTrimmed(text[first])) {
+        ++first;
+    }
+    while (end > first && isTrimmed(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
+}
+
+std::string_view CDataFile::SplitKeyValue(std::string_view& line) {
+    std::size_t separator = 0;
+    while (separator < line.size() && !isSeparator(line[separator])) {
+        ++separator;
+    }
+    std::string_view key = line;
+    if (separator == line.size()) {
+        line = {};
     } else {
         key = line.substr(0, separator);
-        line.erase(0, separator + 1); // the value keeps the blanks after the separator
+        line.remove_prefix(separator + 1); // the value keeps the blanks after the separator
     }
-    return TrimText(key);
+    return TrimmedView(key);
 }
 
 std::string CDataFile::MakeCommentText(std::string_view comment) {

@@ -121,15 +121,17 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture) {
 
 void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture) {
     CDataFile file; // the file on disk is not read: it is replaced whole
-    file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "");
-    file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", "");
-    file.SetValue(fieldOfViewSetting, fieldOfViewText(picture.fieldOfViewDegrees), "", "");
-    file.SetValue(
+    static_cast<void>(file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "")); // new keys
+    static_cast<void>(file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", ""));
+    static_cast<void>(file.SetValue(fieldOfViewSetting, fieldOfViewText(picture.fieldOfViewDegrees), "", ""));
+    static_cast<void>(file.SetValue(
         fieldOfViewAxisSetting,
         std::string(picture.fieldOfViewAxis == FieldOfViewAxis::horizontal ? horizontalText : verticalText),
-        "", "");
+        "", ""));
     file.SetFileName(settingsFileName);
-    file.Save(); // a failure has printed its report; the new shortcut stays in force for this run
+    // A failure has printed its report, and the object's end tries once more; the new shortcut stays in
+    // force for this run either way.
+    static_cast<void>(file.Save());
 }
 
 } // namespace SolmaraAddon

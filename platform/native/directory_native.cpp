@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -12,9 +13,10 @@
 namespace platform {
 namespace {
 
+// A folder itself, not a link to one.
 bool isFolder(const char* path) {
     struct stat status {};
-    return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+    return lstat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // A regular file this process may write: what the Windows build would delete or replace.
@@ -39,12 +41,16 @@ bool createDirectory(const char* path) noexcept {
 
 bool listFiles(const char* directory, std::string_view suffix, std::vector<std::string>& names) {
     names.clear();
-    DIR* folder = opendir(directory);
+    const int descriptor = open(directory, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == ENOENT; // a link (ELOOP) or a file (ENOTDIR) in the folder's place is a failure
+    }
+    DIR* folder = fdopendir(descriptor);
     if (folder == nullptr) {
-        return errno == ENOENT;
+        close(descriptor);
+        return false;
     }
     const FolderCloser closer{folder};
-    const std::string prefix = std::string(directory) + '/';
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(folder);
@@ -56,8 +62,8 @@ bool listFiles(const char* directory, std::string_view suffix, std::vector<std::
             continue;
         }
         struct stat status {};
-        const std::string path = prefix + entry->d_name;
-        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
             names.emplace_back(name);
         }
     }

@@ -4,6 +4,7 @@
 #include "light_set_fixture.h"
 
 #include "lightsets/light_sets.h"
+#include "memory/log_capture.h"
 #include "support/new_light.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,7 @@ const BadSetCase badSets[] = {
     {"SectionsWithoutAKnownType",
      "[a]\nIntensity=5\n[b]\nType=Laser\n[c]\nType=3\n[d]\nType=-1\n[e]\nType=\n[f]\nType=area\n",
      {"Solmara Addon: Loaded 1 light from bad.",
+      "Solmara Addon: Skipped line 10 of bad, which is neither a section, a comment nor a key with a value.",
       "Solmara Addon: Skipped 5 sections of bad without a known light type."},
      1,
      [](const std::vector<LightRecord>& lights) { EXPECT_EQ(lights[0].component->lightType, 2); }},
@@ -73,8 +75,9 @@ const BadSetCase badSets[] = {
      "[x]\nType=1\nIntensity=bright\nRadius=nan\nTemperature=inf\nFade range=-inf\nFade distance=1e39\n"
      "Position=1, 2\nOrientation=0, 0, nan, 1\nColor=#12345\nDirectional=maybe\nSoftness mode=Blurry\n"
      "Roughness bias=3.5\nGlobal illumination scale=+4\nSwitched off=yes\nSaved intensity=1e999\n",
-     {"Solmara Addon: Loaded 1 light from bad.",
-      "Solmara Addon: Kept the game's value for 14 values in bad that could not be read."},
+     {"Solmara Addon: Loaded 1 light from bad.", "Solmara Addon: Kept the game's value for 14 values in bad "
+                                                 "that could not be read, e.g. Intensity of x, "
+                                                 "line 3."},
      1,
      [](const std::vector<LightRecord>& lights) {
          EXPECT_TRUE(isNewLightOfType(*lights[0].component, 1));
@@ -87,7 +90,7 @@ const BadSetCase badSets[] = {
      "intensity=-5\n"
      "Position=1e30, -1e30, 0\n",
      {"Solmara Addon: Loaded 1 light from bad.",
-      "Solmara Addon: Clamped 10 values in bad to the editor's range."},
+      "Solmara Addon: Clamped 10 values in bad to the editor's range, e.g. Intensity of x, line 3."},
      1,
      [](const std::vector<LightRecord>& lights) {
          const entLightComponent& light = *lights[0].component;
@@ -131,6 +134,45 @@ const BadSetCase badSets[] = {
       "Solmara Addon: Left out 44 lights of bad beyond the first 256."},
      256,
      [](const std::vector<LightRecord>& lights) { EXPECT_EQ(lights.back().number, 256); }},
+    {"ACtrlZBeforeTheSecondLight",
+     "[a]\nType=Point\n\x1a[b]\nType=Spot\n",
+     {"Solmara Addon: Loaded 1 light from bad.",
+      "Solmara Addon: Stopped reading bad at line 3: a Ctrl-Z character ends the text there."},
+     1},
+    {"AKeyTwiceInOneSection",
+     "[a]\nType=Point\nIntensity=5\nIntensity=7\n",
+     {"Solmara Addon: Loaded 1 light from bad.",
+      "Solmara Addon: In bad, a holds Intensity twice; took the value of line 4."},
+     1,
+     [](const std::vector<LightRecord>& lights) { EXPECT_EQ(lights[0].component->intensity, 7.0f); }},
+    {"ThreeSectionsOfOneName",
+     "[a]\nType=Point\n[A]\nType=Spot\nIntensity=9\n[a]\nType=Area\n",
+     {"Solmara Addon: Loaded 1 light from bad.",
+      "Solmara Addon: In bad, two sections are named [a]; loaded the first. The log lists 1 more such line."},
+     1,
+     [](const std::vector<LightRecord>& lights) {
+         EXPECT_TRUE(isNewLightOfType(*lights[0].component, 0)) << "nothing of the later sections";
+     }},
+    {"CarriageReturnsOnly",
+     "[Light 1]\rType=Point\r[Light 2]\rType=Spot\r",
+     {"Solmara Addon: Loaded 0 lights from bad.",
+      "Solmara Addon: Line 1 of bad holds line ends of CR only; read it as one line.",
+      "Solmara Addon: Skipped 1 section of bad without a known light type."},
+     0},
+    {"AnOrientationOfFourZeros",
+     "[a]\nType=Point\nOrientation=0, 0, 0, 0\n",
+     {"Solmara Addon: Loaded 1 light from bad.", "Solmara Addon: Kept the game's value for 1 value in bad "
+                                                 "that could not be read, e.g. Orientation of a, "
+                                                 "line 3."},
+     1,
+     [](const std::vector<LightRecord>& lights) { EXPECT_TRUE(isNewLightOfType(*lights[0].component, 0)); }},
+    // Read in the editor's order, the colour comes before the switch; named is the first in the file.
+    {"TheFirstUnreadableValueByItsLine",
+     "[a]\nType=Point\nSwitched off=perhaps\nColor=red\n[b]\nType=Spot\nIntensity=bright\n",
+     {"Solmara Addon: Loaded 2 lights from bad.",
+      "Solmara Addon: Kept the game's value for 3 values in bad that could not be read, e.g. Switched off of "
+      "a, line 3."},
+     2},
     {"ThousandsOfSections",
      sections(1500, "Type=Spot\n") + sections(1500, "Intensity=1\n", "Note "),
      {"Solmara Addon: Loaded 256 lights from bad.",
@@ -169,8 +211,8 @@ protected:
 
 TEST_F(LoadingALightSet, AFolderWhereTheFileShouldBeIsUnreadable) {
     std::filesystem::create_directories(lightSetPath("bad"));
-    EXPECT_THAT(loadLightSet("bad"),
-                testing::ElementsAre("Solmara Addon: Could not read the light set bad."));
+    EXPECT_THAT(loadLightSet("bad"), testing::ElementsAre("Solmara Addon: Could not read the light set bad: "
+                                                          "SolmaraLights/bad.ini is a folder, not a file."));
     EXPECT_TRUE(lightList.empty());
 }
 
@@ -202,6 +244,75 @@ TEST_F(LoadingALightSet, PutsAPositionInWorldUnitsOnTheNearestStep) {
     EXPECT_EQ(lightList[0].component->position[0], 196608);
     EXPECT_EQ(lightList[0].component->position[1], -1);
     EXPECT_EQ(lightList[0].component->position[2], 0);
+}
+
+using memory_testing::infoLine;
+
+class LoadingALightSetWithItsLog : public LoadingALightSet {
+protected:
+    void SetUp() override {
+        LoadingALightSet::SetUp(); // which closes the log
+        capture.emplace();         // the working directory of the test from here on
+    }
+    void TearDown() override {
+        capture.reset();
+        LoadingALightSet::TearDown();
+    }
+
+    std::optional<memory_testing::LogCapture> capture;
+    memory_testing::LogCapture& log() { return *capture; }
+};
+
+TEST_F(LoadingALightSetWithItsLog, ListsEveryLineAndValueItCouldNotTakeWithItsLine) {
+    writeSet("bad",
+             "[a]\nType=Point\nIntensity=x\ngarbage\n[a]\nType=Spot\n[b]\nType=Spot\nRadius=-5\nRadius=-6\n");
+    ASSERT_THAT(loadLightSet("bad"), testing::Contains("Solmara Addon: Loaded 2 lights from bad."));
+    EXPECT_THAT(
+        log().lines(),
+        testing::ElementsAre(
+            infoLine(
+                "Light set bad, line 4: neither a section, a comment nor a key with a value; the line was "
+                "skipped."),
+            infoLine("Light set bad, line 5: a second section named [a]; its lines were not read."),
+            infoLine("Light set bad, line 10: Radius of b again; this value replaced the one before."),
+            infoLine("Light set bad, line 3: Intensity of a could not be read; the game's value was kept."),
+            infoLine("Light set bad, line 10: Radius of b was outside the editor's range and was clamped to "
+                     "it.")));
+}
+
+TEST_F(LoadingALightSetWithItsLog, ListsAHundredOfAKindAndCountsTheRest) {
+    std::string text = sections(1, "Type=Point\n");
+    for (int i = 0; i < 150; ++i) {
+        text += "[Light 1]\n";
+    }
+    writeSet("bad", text);
+    ASSERT_THAT(
+        loadLightSet("bad"),
+        testing::ElementsAre("Solmara Addon: Loaded 1 light from bad.",
+                             "Solmara Addon: In bad, two sections are named [Light 1]; loaded the first. "
+                             "The log lists 149 more such lines."));
+    const std::vector<std::string> lines = log().lines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(),
+              infoLine("Light set bad, line 3: a second section named [Light 1]; its lines were not "
+                       "read."));
+    EXPECT_EQ(lines[99],
+              infoLine("Light set bad, line 102: a second section named [Light 1]; its lines were not "
+                       "read."));
+    EXPECT_EQ(lines.back(), infoLine("Light set bad: 50 more repeated sections are not listed."));
+}
+
+// A set is only read: its load leaves nothing for the file class to save, and so no report of a file name
+// that was never set.
+TEST_F(LoadingALightSet, ReportsNothingAboutSavingOnStandardOutput) {
+    writeSet("good", sections(2, "Type=Point\n"));
+    testing::internal::CaptureStdout();
+    const std::vector<std::string> good = loadLightSet("good");
+    const std::vector<std::string> missing = loadLightSet("missing");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "<info> [CDataFile::Load] Unable to open file. Does it exist?\n");
+    EXPECT_THAT(good, testing::ElementsAre("Solmara Addon: Loaded 2 lights from good."));
+    EXPECT_THAT(missing, testing::ElementsAre("Solmara Addon: Could not read the light set missing."));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/directory.h"
+#include "platform/file_kind.h"
 #include "support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -6,8 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -100,5 +107,131 @@ TEST(Directory, DeletesAFileAndNothingElse) {
     EXPECT_FALSE(platform::deleteFile("folder.ini"));
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
 }
+
+// Names outside the system's code page come back as they are, in UTF-8, not as '?' or a look-alike that
+// names another file.
+TEST(Directory, ListsNamesInUtf8WhateverTheirLetters) {
+    ScratchDirectory scratch;
+    std::filesystem::create_directories("sets");
+    writeBytes(std::filesystem::path(u8"sets/caf\u00e9.ini"), "x");
+    writeBytes(std::filesystem::path(u8"sets/\u0416\u2160.ini"), "x"); // Cyrillic Zhe, Roman numeral one
+    EXPECT_THAT(sortedListing("sets", ".ini"), ElementsAre("caf\xC3\xA9.ini", "\xD0\x96\xE2\x85\xA0.ini"));
+    EXPECT_TRUE(platform::deleteFile("sets/caf\xC3\xA9.ini"));
+    EXPECT_THAT(sortedListing("sets", ".ini"), ElementsAre("\xD0\x96\xE2\x85\xA0.ini"));
+}
+
+// Makes a symbolic link, or answers why this system cannot.
+std::string linkTo(const std::filesystem::path& target, const std::filesystem::path& link, bool folder) {
+    std::error_code error;
+    if (folder) {
+        std::filesystem::create_directory_symlink(target, link, error);
+    } else {
+        std::filesystem::create_symlink(target, link, error);
+    }
+    if (error || !std::filesystem::is_symlink(std::filesystem::symlink_status(link))) {
+        return "this system makes no symbolic links (Wine 8 pretends to and makes none)";
+    }
+    return {};
+}
+
+TEST(Directory, LeavesLinksOutOfAListingAndRefusesToDeleteThem) {
+    ScratchDirectory scratch;
+    std::filesystem::create_directories("sets");
+    writeBytes("target.ini", "x");
+    writeBytes("sets/plain.ini", "x");
+    if (const std::string missing = linkTo("../target.ini", "sets/link.ini", false); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    EXPECT_THAT(sortedListing("sets", ".ini"), ElementsAre("plain.ini"));
+    EXPECT_FALSE(platform::deleteFile("sets/link.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status("sets/link.ini")));
+    EXPECT_TRUE(std::filesystem::exists("target.ini"));
+}
+
+// The program's working directory at its start, where the Windows test run made wine-links (see
+// tests/windows/make_wine_links.cmake): a folder SolmaraLights that Wine shows as a reparse point.
+const std::filesystem::path startDirectory = std::filesystem::current_path();
+
+TEST(Directory, RefusesAFolderThatIsALinkToListOrToTakeAsMade) {
+    ScratchDirectory scratch;
+    std::filesystem::create_directories("elsewhere");
+    writeBytes("elsewhere/a.ini", "x");
+    std::string folder = "sets";
+    if (const std::string missing = linkTo("elsewhere", folder, true); !missing.empty()) {
+        folder = (startDirectory / "wine-links" / "SolmaraLights").string();
+        if (platform::fileKindAt(folder.c_str()) != platform::FileKind::link) {
+            GTEST_SKIP() << missing << ", and the test run made no wine-links";
+        }
+    }
+    std::vector<std::string> names{"stale"};
+    EXPECT_FALSE(platform::listFiles(folder.c_str(), "", names));
+    EXPECT_THAT(names, IsEmpty());
+    EXPECT_FALSE(platform::createDirectory(folder.c_str()));
+}
+
+struct KindCase {
+    const char* name;
+    std::function<std::string()> make; // makes "it", or answers why it cannot be made here
+    platform::FileKind kind;
+    const char* path = "it";
+};
+
+const KindCase kindCases[] = {
+    {"Missing", [] { return std::string(); }, platform::FileKind::missing},
+    {"UnderAFile",
+     [] {
+         writeBytes("file", "x");
+         return std::string();
+     },
+     platform::FileKind::missing, "file/it"},
+    {"AFile",
+     [] {
+         writeBytes("it", "x");
+         return std::string();
+     },
+     platform::FileKind::regularFile},
+    {"AFolder",
+     [] {
+         std::filesystem::create_directories("it");
+         return std::string();
+     },
+     platform::FileKind::folder},
+    {"ALinkToAFile",
+     [] {
+         writeBytes("target", "x");
+         return linkTo("target", "it", false);
+     },
+     platform::FileKind::link},
+    {"ALinkToAFolder",
+     [] {
+         std::filesystem::create_directories("target");
+         return linkTo("target", "it", true);
+     },
+     platform::FileKind::link},
+    {"ADanglingLink", [] { return linkTo("target", "it", false); }, platform::FileKind::link},
+#ifndef _WIN32
+    {"APipe",
+     [] {
+         EXPECT_EQ(mkfifo("it", 0600), 0);
+         return std::string();
+     },
+     platform::FileKind::other},
+#endif
+};
+
+class AFileKind : public testing::TestWithParam<KindCase> {};
+
+TEST_P(AFileKind, IsWhatThePathNamesItself) {
+    ScratchDirectory scratch;
+    if (const std::string missing = GetParam().make(); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    EXPECT_EQ(platform::fileKindAt(GetParam().path), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AFileKind, testing::ValuesIn(kindCases),
+                         [](const testing::TestParamInfo<KindCase>& kind) {
+                             return std::string(kind.param.name);
+                         });
 
 } // namespace

@@ -111,7 +111,7 @@ TEST(DataFileLoading, AddsToWhatTheObjectHoldsAndKeepsItsFileName) {
     ScratchDirectory scratch;
     writeBytes("in.ini", "b=2\r\n[S]\r\nc=3\r\n");
     CDataFile file;
-    file.SetValue("a", "1", "", "");
+    EXPECT_TRUE(file.SetValue("a", "1", "", ""));
     file.SetFileName("kept.ini");
     ASSERT_TRUE(file.Save());
     ASSERT_FALSE(file.IsDirty());

@@ -50,7 +50,7 @@ TEST_F(DataFileReports, NothingForAnObjectThatNeverChanged) {
 TEST_F(DataFileReports, AMissingFileNameAtTheEndOfAChangedObject) {
     {
         CDataFile file;
-        file.SetValue("k", "v", "", "");
+        EXPECT_TRUE(file.SetValue("k", "v", "", ""));
         EXPECT_TRUE(file.IsDirty());
     }
     EXPECT_EQ(reports(), noFileName);
@@ -71,7 +71,7 @@ TEST_F(DataFileReports, AMissingFileNameAtTheEndOfALoadedObjectAndWritesNothing)
 TEST_F(DataFileReports, NothingAfterASuccessfulSaveAndNoSecondWrite) {
     {
         CDataFile file;
-        file.SetValue("k", "v", "", "");
+        EXPECT_TRUE(file.SetValue("k", "v", "", ""));
         file.SetFileName("out.ini");
         ASSERT_TRUE(file.Save());
         EXPECT_FALSE(file.IsDirty());
@@ -85,7 +85,7 @@ TEST_F(DataFileReports, NothingWhenTheEndOfAChangedObjectSavesIt) {
     {
         CDataFile file;
         file.SetFileName("out.ini");
-        file.SetValue("k", "v", "", "");
+        EXPECT_TRUE(file.SetValue("k", "v", "", ""));
     }
     EXPECT_EQ(reports(), "");
     EXPECT_EQ(readBytes("out.ini"), "k=v\r\n");
@@ -94,7 +94,7 @@ TEST_F(DataFileReports, NothingWhenTheEndOfAChangedObjectSavesIt) {
 TEST_F(DataFileReports, AFailedSaveTwiceAndKeepsTheObjectChanged) {
     {
         CDataFile file;
-        file.SetValue("k", "v", "", "");
+        EXPECT_TRUE(file.SetValue("k", "v", "", ""));
         file.SetFileName("no-such-folder/out.ini");
         EXPECT_FALSE(file.Save());
         EXPECT_TRUE(file.IsDirty());
@@ -107,7 +107,7 @@ TEST_F(DataFileReports, AFailedSaveTwiceAndKeepsTheObjectChanged) {
 TEST_F(DataFileReports, AWriteThatFailsAsAFailedSave) {
     {
         CDataFile file;
-        file.SetValue("k", std::string(400, 'v'), "", "");
+        EXPECT_TRUE(file.SetValue("k", std::string(400, 'v'), "", ""));
         file.SetFileName("/dev/full");
         EXPECT_FALSE(file.Save());
         EXPECT_TRUE(file.IsDirty());
@@ -148,8 +148,8 @@ TEST_F(DataFileReports, AnExistingSectionInAnotherLetterCase) {
 
 TEST_F(DataFileReports, PercentSignsOfANameAsTheyAre) {
     CDataFile file;
-    file.CreateSection("%s%n%d", "");
-    file.CreateSection("%s%n%d", "");
+    EXPECT_TRUE(file.CreateSection("%s%n%d", ""));
+    EXPECT_FALSE(file.CreateSection("%s%n%d", ""));
     EXPECT_EQ(reports(), "<info> [CDataFile::CreateSection] Section <%s%n%d> allready exists. Aborting.\n");
     capture();
 }

@@ -40,58 +40,60 @@ const std::string longName(600, 'n');
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DataFileSave,
-    testing::Values(SaveCase{"AnEmptyObjectAsAnEmptyFile", [](CDataFile&) {}, ""},
-                    SaveCase{"OneUnnamedKeyAsOneLine",
-                             [](CDataFile& file) { file.SetValue("ToggleKey", "1912602624", "", ""); },
-                             "ToggleKey=1912602624\r\n"},
-                    SaveCase{"KeysInTheOrderTheyWereAdded",
-                             [](CDataFile& file) {
-                                 file.SetValue("b", "2", "", "");
-                                 file.SetValue("a", "1", "", "");
-                                 file.SetValue("B", "3", "", ""); // replaces b in place
-                             },
-                             "b=3\r\na=1\r\n"},
-                    SaveCase{"ASectionHeaderAfterAnEmptyLine",
-                             [](CDataFile& file) {
-                                 file.SetValue("a", "1", "", "");
-                                 file.SetValue("b", "2", "", "Main");
-                             },
-                             "a=1\r\n\r\n[Main]\r\nb=2\r\n"},
-                    SaveCase{"ASectionWithoutKeysAsItsHeader",
-                             [](CDataFile& file) { file.CreateSection("Empty", ""); }, "\r\n[Empty]\r\n"},
-                    SaveCase{"ASectionCommentWithoutMarkerBehindASemicolon",
-                             [](CDataFile& file) {
-                                 file.CreateSection("Main", "about main");
-                                 file.SetValue("b", "2", "", "Main");
-                             },
-                             "\r\n; about main\r\n[Main]\r\nb=2\r\n"},
-                    SaveCase{"AKeyCommentWithItsOwnMarkerUnchanged",
-                             [](CDataFile& file) { file.SetValue("k", "v", "# note", ""); },
-                             "\r\n# note\r\nk=v\r\n"},
-                    SaveCase{"TwoLoadedCommentLinesAboveTheirKey",
-                             [](CDataFile& file) { file.SetValue("k", "v", "\n;one\n#two", ""); },
-                             "\r\n;one\r\n#two\r\nk=v\r\n"},
-                    SaveCase{"AMarkerOnlyBeforeTheFirstLineOfAPlainComment",
-                             [](CDataFile& file) { file.SetValue("k", "v", "first\nsecond", ""); },
-                             "\r\n; first\r\nsecond\r\nk=v\r\n"},
-                    SaveCase{"ACommentTrimmedOfBlanksAndSeparators",
-                             [](CDataFile& file) { file.SetValue("k", "v", " \t=;c: \r\n", ""); },
-                             "\r\n;c\r\nk=v\r\n"},
-                    SaveCase{"NothingForAKeyWhoseValueWasEmptied",
-                             [](CDataFile& file) {
-                                 file.SetValue("gone", "1", "; dropped with it", "");
-                                 file.SetValue("kept", "2", "", "");
-                                 file.SetValue("gone", "", "", "");
-                             },
-                             "kept=2\r\n"},
-                    SaveCase{"AValueWithItsBlanksAndSeparators",
-                             [](CDataFile& file) { file.SetValue("k", " a=b:c ", "", ""); }, "k= a=b:c \r\n"},
-                    SaveCase{"ALineOfMoreThan511CharactersCutAt511",
-                             [](CDataFile& file) { file.SetValue(longName, "v", "", ""); },
-                             std::string(511, 'n') + "\r\n"},
-                    SaveCase{"AHeaderOfMoreThan511CharactersCutAt511",
-                             [](CDataFile& file) { file.CreateSection(longName, ""); },
-                             "\r\n[" + std::string(509, 'n') + "\r\n"}),
+    testing::Values(
+        SaveCase{"AnEmptyObjectAsAnEmptyFile", [](CDataFile&) {}, ""},
+        SaveCase{"OneUnnamedKeyAsOneLine",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("ToggleKey", "1912602624", "", "")); },
+                 "ToggleKey=1912602624\r\n"},
+        SaveCase{"KeysInTheOrderTheyWereAdded",
+                 [](CDataFile& file) {
+                     EXPECT_TRUE(file.SetValue("b", "2", "", ""));
+                     EXPECT_TRUE(file.SetValue("a", "1", "", ""));
+                     EXPECT_TRUE(file.SetValue("B", "3", "", "")); // replaces b in place
+                 },
+                 "b=3\r\na=1\r\n"},
+        SaveCase{"ASectionHeaderAfterAnEmptyLine",
+                 [](CDataFile& file) {
+                     EXPECT_TRUE(file.SetValue("a", "1", "", ""));
+                     EXPECT_TRUE(file.SetValue("b", "2", "", "Main"));
+                 },
+                 "a=1\r\n\r\n[Main]\r\nb=2\r\n"},
+        SaveCase{"ASectionWithoutKeysAsItsHeader",
+                 [](CDataFile& file) { EXPECT_TRUE(file.CreateSection("Empty", "")); }, "\r\n[Empty]\r\n"},
+        SaveCase{"ASectionCommentWithoutMarkerBehindASemicolon",
+                 [](CDataFile& file) {
+                     EXPECT_TRUE(file.CreateSection("Main", "about main"));
+                     EXPECT_TRUE(file.SetValue("b", "2", "", "Main"));
+                 },
+                 "\r\n; about main\r\n[Main]\r\nb=2\r\n"},
+        SaveCase{"AKeyCommentWithItsOwnMarkerUnchanged",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("k", "v", "# note", "")); },
+                 "\r\n# note\r\nk=v\r\n"},
+        SaveCase{"TwoLoadedCommentLinesAboveTheirKey",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("k", "v", "\n;one\n#two", "")); },
+                 "\r\n;one\r\n#two\r\nk=v\r\n"},
+        SaveCase{"AMarkerOnlyBeforeTheFirstLineOfAPlainComment",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("k", "v", "first\nsecond", "")); },
+                 "\r\n; first\r\nsecond\r\nk=v\r\n"},
+        SaveCase{"ACommentTrimmedOfBlanksAndSeparators",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("k", "v", " \t=;c: \r\n", "")); },
+                 "\r\n;c\r\nk=v\r\n"},
+        SaveCase{"NothingForAKeyWhoseValueWasEmptied",
+                 [](CDataFile& file) {
+                     EXPECT_TRUE(file.SetValue("gone", "1", "; dropped with it", ""));
+                     EXPECT_TRUE(file.SetValue("kept", "2", "", ""));
+                     EXPECT_TRUE(file.SetValue("gone", "", "", ""));
+                 },
+                 "kept=2\r\n"},
+        SaveCase{"AValueWithItsBlanksAndSeparators",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue("k", " a=b:c ", "", "")); },
+                 "k= a=b:c \r\n"},
+        SaveCase{"ALineOfMoreThan511CharactersCutAt511",
+                 [](CDataFile& file) { EXPECT_TRUE(file.SetValue(longName, "v", "", "")); },
+                 std::string(511, 'n') + "\r\n"},
+        SaveCase{"AHeaderOfMoreThan511CharactersCutAt511",
+                 [](CDataFile& file) { EXPECT_TRUE(file.CreateSection(longName, "")); },
+                 "\r\n[" + std::string(509, 'n') + "\r\n"}),
     [](const testing::TestParamInfo<SaveCase>& testCase) { return testCase.param.name; });
 
 } // namespace

@@ -40,7 +40,7 @@ class DataFileGetInt : public SilencedReports, public testing::WithParamInterfac
 
 TEST_P(DataFileGetInt, ReadsTheLowThirtyTwoBitsOfTheLeadingNumber) {
     CDataFile file;
-    file.SetValue("k", GetParam().value, "", "");
+    EXPECT_TRUE(file.SetValue("k", GetParam().value, "", ""));
     EXPECT_EQ(file.GetInt("k", ""), GetParam().expected) << "value <" << GetParam().value << ">";
 }
 
@@ -63,11 +63,11 @@ using DataFileLookup = SilencedReports;
 
 TEST_F(DataFileLookup, GetIntGivesMinusOneWhenThereIsNoValue) {
     CDataFile file;
-    file.SetValue("k", "5", "", "S");
+    EXPECT_TRUE(file.SetValue("k", "5", "", "S"));
     EXPECT_EQ(file.GetInt("missing", "S"), -1);
     EXPECT_EQ(file.GetInt("k", "missing"), -1);
     EXPECT_EQ(file.GetInt("k", ""), -1);
-    file.SetValue("k", "", "", "S");
+    EXPECT_TRUE(file.SetValue("k", "", "", "S"));
     EXPECT_EQ(file.GetInt("k", "S"), -1);
 }
 

@@ -3,6 +3,7 @@
 // the toggle key is F3 or the stored one, and a save that fails leaves what was there whole.
 
 #include "settings/settings_store.h"
+#include "support/hang_guard.h"
 #include "support/scratch_directory.h"
 #include "support/settings_file_text.h"
 
@@ -14,6 +15,12 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -186,5 +193,49 @@ TEST_F(BadSettingsFile, AReadOnlyFileIsLoadedAndASaveThatCannotWriteItLeavesItWh
     std::filesystem::permissions(settingsFileName, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add); // so the scratch folder can go
 }
+
+// Each line searched every section before it, so that a settings file of many sections froze the start-up
+// for tens of seconds.
+TEST_F(BadSettingsFile, SixtyFourThousandSectionsLoadWithoutHanging) {
+    std::string bytes = "ToggleKey=1946157056\r\n";
+    for (int i = 1; i <= 64000; ++i) {
+        bytes += "[Section " + std::to_string(i) + "]\r\nKey=" + std::to_string(i) + "\r\n";
+    }
+    writeBytes(settingsFileName, bytes);
+    EXPECT_EQ(packToggleKey(testing_support::withoutHanging([] { return loaded(); })), f5);
+}
+
+// A hard link planted under the name a save once wrote its temporary file by had the new settings written
+// into the file it leads to.
+TEST_F(BadSettingsFile, AHardLinkAtTheOldTemporaryNameIsLeftAloneAndNothingIsWrittenThroughIt) {
+    writeBytes("outside.txt", "not the add-on's");
+    std::filesystem::create_hard_link("outside.txt", std::string(settingsFileName) + ".tmp");
+    saveCtrlShiftF5();
+    EXPECT_EQ(readBytes(settingsFileName), savedCtrlShiftF5);
+    EXPECT_EQ(readBytes("outside.txt"), "not the add-on's");
+    EXPECT_EQ(std::filesystem::hard_link_count(settingsFileName), 1u);
+    expectOnlyReportLines(reports());
+}
+
+#ifndef _WIN32
+TEST_F(BadSettingsFile, ASymbolicLinkAtTheOldTemporaryNameIsLeftAloneAndNothingIsWrittenThroughIt) {
+    writeBytes("outside.txt", "not the add-on's");
+    ASSERT_EQ(symlink("outside.txt", (std::string(settingsFileName) + ".tmp").c_str()), 0);
+    saveCtrlShiftF5();
+    EXPECT_EQ(readBytes(settingsFileName), savedCtrlShiftF5);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(settingsFileName)));
+    EXPECT_EQ(readBytes("outside.txt"), "not the add-on's");
+    expectOnlyReportLines(reports());
+}
+
+// Opened for reading, a pipe without a writer held the start-up thread for good.
+TEST_F(BadSettingsFile, APipeInItsPlaceIsUnreadableAndGivesF3WithoutWaiting) {
+    ASSERT_EQ(mkfifo(settingsFileName, 0600), 0);
+    const KeyBinding binding = testing_support::withoutHanging(
+        [] { return loaded(); }, [] { close(open(settingsFileName, O_WRONLY | O_NONBLOCK)); });
+    EXPECT_EQ(packToggleKey(binding), f3);
+    EXPECT_EQ(reports(), openFailure);
+}
+#endif
 
 } // namespace
