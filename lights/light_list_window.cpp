@@ -2,10 +2,12 @@
 
 #include "host/gui.h"
 #include "lights/confirmation_popup.h"
+#include "lights/follow_at_its_place.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
+#include "lights/lights_off_look.h"
 
 #include <string>
 #include <vector>
@@ -67,12 +69,13 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     gui::SameLine();
     if (gui::Button("Toggle on/off")) {
         toggleLight(record);
+        record.switchedOffForALook = false; // switched by hand: "Lights on" leaves it to the player
     }
     gui::SameLine();
     actions.copy = gui::Button("Copy");
     gui::SameLine();
     if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-        syncOrientation(record, true);
+        stickChoiceChanged(record, cameraSystem);
     }
     if (record.editorOpen) {
         syncOrientation(record, false);
@@ -140,6 +143,12 @@ void drawLightListWindow() {
     gui::SameLine();
     if (gui::Button("Create light")) {
         beginNewLight();
+    }
+    if (!lightList.empty()) {
+        gui::SameLine();
+        if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
+            toggleLightsOffForALook();
+        }
     }
     gui::Separator();
 

@@ -4,8 +4,10 @@
 
 #include "camera/camera.h"
 #include "game/light_component.h"
+#include "lights/camera_relative_pose.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace SolmaraAddon {
 
@@ -20,6 +22,19 @@ struct LightRecord {
     bool orientationSynced = false; // orientationCamera has been filled from the component
     // Used only for its orientation: holds the light's yaw, pitch and roll and turns them into a quaternion.
     Tavo::GameSpecific::Camera orientationCamera;
+
+    // "Follow at its place": while stuck, the light keeps the place and turn it had beside the camera when
+    // it was stuck, instead of sitting in the lens.
+    bool followAtItsPlace = false;
+    // That place and turn, while the light is stuck at its place; nothing until it could be taken (the
+    // camera's pose was usable).
+    std::optional<CameraRelativePose> cameraRelativePose;
+    bool followProblemReported = false; // told once, until the light can be placed again
+
+    // Switched off by "Lights off" (it was on before), to be switched on again by "Lights on", and the saved
+    // intensity it had before.
+    bool switchedOffForALook = false;
+    float savedIntensityBeforeALook = 0.0f;
 };
 
 } // namespace SolmaraAddon
