@@ -13,6 +13,7 @@
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
+#include "lights/light_messages.h"
 #include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
@@ -26,12 +27,14 @@ void resetAddonGlobals() {
     waitForStartupRuns();
     solmaraManager.resetForTesting();
     pendingBinding = KeyBinding{}; // as loaded: no key and an empty text
+    pendingLightsOffBinding = KeyBinding{};
     addressTable.resetForTesting();
     gameCamera.store(nullptr);
     lightClass.store(nullptr);
     showLightWindow = false;
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
+    takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();
     releaseCameraToolsBuffer();
