@@ -3,6 +3,7 @@
 
 #include "../camera/rotation_reference.h"
 #include "light_game_fixture.h"
+#include "light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
 #include "lights/aim_at_camera.h"
@@ -227,5 +228,45 @@ INSTANTIATE_TEST_SUITE_P(
                             AimOutcome::noCamera,
                             "The game camera is not found, so Light 1 cannot be aimed"}),
     [](const testing::TestParamInfo<Refusal>& testCase) { return std::string(testCase.param.name); });
+
+// Through the editor: the button of a spot or area light, one update for the aimed light, none for a refusal.
+class TheAimButton : public lights_testing::LightWindowInTheGame {
+protected:
+    void SetUp() override {
+        LightWindowInTheGame::SetUp();
+        light = addLight();
+        light->lightType = spot;
+        nameTheLights();
+        imgui.click("Edit");
+        drawWindow();
+    }
+
+    entLightComponent* light = nullptr;
+};
+
+TEST_F(TheAimButton, TurnsTheLightWithOneUpdateAndTheSlidersShowItsAnglesFromTheNextFrame) {
+    std::memcpy(light->position, game.cameraSystem().position, sizeof light->position);
+    game.cameraSystem().position[2] += 50000; // the camera straight above the light: a pitch of pi/2
+    imgui.click("Aim at the camera");
+    drawWindow();
+    EXPECT_LT(degreesOffTheCamera(*light, game.cameraSystem()), 0.1);
+    EXPECT_EQ(updated(), std::vector<const void*>{light});
+    EXPECT_THAT(SolmaraAddon::takeLightMessages(), IsEmpty());
+
+    game.clearCalls();
+    drawWindow();
+    const std::string pitch = "SliderFloat \"Pitch\" v=1.5707964 min=0 max=6.2831855 \"%.3f\"";
+    EXPECT_THAT(imgui.transcript(), testing::Contains(pitch));
+    EXPECT_TRUE(updated().empty());
+}
+
+TEST_F(TheAimButton, AtTheCamerasOwnPositionMakesNoUpdateAndTheMessageIsShown) {
+    std::memcpy(light->position, game.cameraSystem().position, sizeof light->position);
+    imgui.click("Aim at the camera");
+    drawWindow();
+    EXPECT_TRUE(updated().empty());
+    EXPECT_THAT(SolmaraAddon::takeLightMessages(),
+                ElementsAre(HasSubstr("stands at the camera's own position")));
+}
 
 } // namespace
