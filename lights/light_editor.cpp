@@ -160,7 +160,7 @@ bool drawOrientation(LightRecord& record) {
     return changed;
 }
 
-// Beside "Temperature": the preset its value is, if any, and a chosen one written as if typed.
+// Right under "Temperature": the preset its value is, if any; a chosen one is written as if typed.
 bool drawTemperaturePreset(entLightComponent& light) {
     const std::optional<std::size_t> shown = temperaturePresetOf(light.temperature);
     int chosen = shown ? static_cast<int>(*shown) : -1; // -1: none, an empty preview

@@ -1,7 +1,7 @@
 #pragma once
 
 // Named colour temperatures, the kelvin values photographers set their lights by, for the editor's "Preset"
-// beside "Temperature". A preset sets the light's Temperature field exactly as typing its number into
+// right under "Temperature". A preset sets the light's Temperature field exactly as typing its number into
 // "Temperature" would, and nothing else.
 
 #include "game/light_component.h"
