@@ -6,12 +6,17 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_operations.h"
+#include "lights/lights_off_look.h"
+#include "settings/lights_off_key.h"
 
 namespace SolmaraAddon {
 
 void onPresent(host::EffectRuntime* runtime) {
     if (solmaraManager.toggleBinding.isTriggered(runtime)) {
         showLightWindow = !showLightWindow;
+    }
+    if (lightsOffBinding.isTriggeredWithAKey(runtime)) {
+        toggleLightsOffForALook(); // as the light window's "Lights off" / "Lights on", shown or not
     }
 
     // The lights are tied to the class and world of the running game only while the class is found; a frame
@@ -30,7 +35,7 @@ void onPresent(host::EffectRuntime* runtime) {
 
     // Stuck lights follow the camera even while the light window is hidden.
     const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
-    for (const LightRecord& record : lightList) {
+    for (LightRecord& record : lightList) {
         followCamera(record, cameraSystem);
     }
 }

@@ -3,11 +3,17 @@
 #include "addon/notifications.h"
 #include "host/gui.h"
 #include "lights/light_list_window.h"
+#include "lights/light_messages.h"
 #include "platform/virtual_slot.h"
+
+#include <string>
 
 namespace SolmaraAddon {
 
 void onOverlayFrame(host::EffectRuntime* runtime) {
+    for (const std::string& message : takeLightMessages()) { // from this frame's present and the last overlay
+        queueNotification(message);
+    }
     drawNotifications();
     if (!showLightWindow) {
         return;

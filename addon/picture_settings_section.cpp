@@ -4,6 +4,7 @@
 #include "addon/solmara_manager.h"
 #include "host/gui.h"
 #include "lights/picture_projection.h"
+#include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 
@@ -40,7 +41,7 @@ void drawPictureSettingsHeader() {
 
     if (settings != before) {
         pictureSettings.set(settings);
-        saveSettings(solmaraManager.toggleBinding.get(), settings);
+        saveSettings(solmaraManager.toggleBinding.get(), settings, lightsOffBinding.get());
     }
 }
 

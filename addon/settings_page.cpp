@@ -9,6 +9,7 @@
 #include "camera/camera_tools_block.h"
 #include "host/gui.h"
 #include "lights/light_list_window.h"
+#include "settings/lights_off_key.h"
 
 #include <array>
 #include <cstdint>
@@ -35,18 +36,25 @@ std::array<float, Count> readFloats(const std::uint8_t* block, std::size_t offse
     return values;
 }
 
-void drawKeyShortcutSection() {
-    if (gui::Button("Open window")) {
-        showLightWindow = true;
-    }
-    gui::AlignTextToFramePadding();
-    gui::Text("Key shortcut");
+// The field of a shortcut, after its name: its text, or the one being captured while it is. Answers whether
+// it was clicked, which starts capturing.
+bool drawShortcutField(const char* label, const std::string& shown) {
     gui::SameLine();
     gui::PushItemWidth(gui::GetWindowWidth() * 0.3f);
-    readOnlyText("##Key shortcut",
-                 solmaraManager.capturing ? pendingBinding.text : solmaraManager.toggleBinding.get().text);
+    readOnlyText(label, shown);
     gui::PopItemWidth();
-    if (gui::IsItemClicked()) {
+    return gui::IsItemClicked();
+}
+
+void drawToggleKeyField() {
+    gui::AlignTextToFramePadding();
+    gui::Text("Key shortcut");
+    if (drawShortcutField("##Key shortcut", solmaraManager.capturing
+                                                ? pendingBinding.text
+                                                : solmaraManager.toggleBinding.get().text)) {
+        if (solmaraManager.capturingLightsOffKey) {
+            finishLightsOffCapture(false); // one capture at a time
+        }
         solmaraManager.capturing = true;
     }
     if (!solmaraManager.capturing) {
@@ -60,6 +68,39 @@ void drawKeyShortcutSection() {
     if (gui::Button("Cancel")) {
         finishCapture(false);
     }
+}
+
+// The key for "Lights off" / "Lights on", chosen by the toggle shortcut's rules; there is none at first.
+void drawLightsOffKeyField() {
+    gui::AlignTextToFramePadding();
+    gui::Text("Lights off key");
+    if (drawShortcutField("##Lights off key", solmaraManager.capturingLightsOffKey
+                                                  ? pendingLightsOffBinding.text
+                                                  : lightsOffKeyText(lightsOffBinding.get()))) {
+        if (solmaraManager.capturing) {
+            finishCapture(false);
+        }
+        solmaraManager.capturingLightsOffKey = true;
+    }
+    if (!solmaraManager.capturingLightsOffKey) {
+        return;
+    }
+    gui::SameLine();
+    if (gui::Button("OK##Lights off key")) {
+        finishLightsOffCapture(true);
+    }
+    gui::SameLine();
+    if (gui::Button("Cancel##Lights off key")) {
+        finishLightsOffCapture(false);
+    }
+}
+
+void drawKeyShortcutSection() {
+    if (gui::Button("Open window")) {
+        showLightWindow = true;
+    }
+    drawToggleKeyField();
+    drawLightsOffKeyField();
 }
 
 void drawCameraSection() {
@@ -99,11 +140,15 @@ void drawCameraSection() {
 
 } // namespace
 
-// The add-on's page in the host's overlay: start-up, the light window, the key shortcut, the camera tools'
-// data and, once ready, the field of view of the lights in the picture and the light sets.
+// The add-on's page in the host's overlay: start-up, the light window, the key shortcut and the lights-off
+// key, the camera tools' data and, once ready, the field of view of the lights in the picture and the light
+// sets.
 void drawSettingsPage(host::EffectRuntime* runtime) {
     if (solmaraManager.capturing) {
         pendingBinding.captureHeldKey(runtime);
+    }
+    if (solmaraManager.capturingLightsOffKey) {
+        pendingLightsOffBinding.captureHeldKey(runtime);
     }
     gui::AlignTextToFramePadding();
     gui::Spacing();

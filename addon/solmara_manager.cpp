@@ -1,6 +1,7 @@
 #include "addon/solmara_manager.h"
 
 #include "addresses/startup_blocks.h"
+#include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 
@@ -29,9 +30,11 @@ void SolmaraManager::initialize(const std::uint8_t* imageBase, std::int32_t imag
     KeyBinding binding;
     setDefaultToggleKey(binding);
     PictureSettings picture;
-    loadSettings(binding, picture);
+    KeyBinding lightsOff;
+    loadSettings(binding, picture, lightsOff);
     toggleBinding.set(binding);
     pictureSettings.set(picture);
+    lightsOffBinding.set(lightsOff);
 
     for (const StartupBlock& block : startupBlocks) {
         addBlock(std::string(block.name), block.pattern);
@@ -43,8 +46,10 @@ void SolmaraManager::initialize(const std::uint8_t* imageBase, std::int32_t imag
 void SolmaraManager::resetForTesting() {
     state.store(StartupState::NotStarted);
     capturing = false;
+    capturingLightsOffKey = false;
     toggleBinding.set(KeyBinding{});
     pictureSettings.set(PictureSettings{});
+    lightsOffBinding.set(KeyBinding{});
     blocks.clear();
     available = false;
     publishMissingBlocks();

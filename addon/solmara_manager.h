@@ -3,9 +3,9 @@
 // The add-on's one feature: it finds the game's code sites, knows whether this game version is supported,
 // and holds the toggle shortcut and the progress of start-up that the settings page shows.
 
-#include "addon/published_key_binding.h"
 #include "memory/feature_base.h"
 #include "platform/slim_lock.h"
+#include "settings/published_key_binding.h"
 
 #include <atomic>
 #include <cstdint>
@@ -26,7 +26,8 @@ public:
     ~SolmaraManager() override;
 
     // Loads the settings, registers the seven blocks and scans them over the module image, then publishes
-    // what the render thread reads: the toggle shortcut, the picture settings and the list of missing blocks.
+    // what the render thread reads: the toggle shortcut, the picture settings, the lights-off key and the
+    // list of missing blocks.
     void initialize(const std::uint8_t* imageBase, std::int32_t imageSize) override;
 
     // "The following AOBs weren't found: " and a line break, then each missing block's full name and a
@@ -37,8 +38,9 @@ public:
     void resetForTesting();
 
     std::atomic<StartupState> state{StartupState::NotStarted};
-    bool capturing = false;            // render thread only
-    PublishedKeyBinding toggleBinding; // all zero until the first run sets it
+    bool capturing = false;             // render thread only
+    bool capturingLightsOffKey = false; // the lights-off key's capture; render thread only
+    PublishedKeyBinding toggleBinding;  // all zero until the first run sets it
 
 private:
     void publishMissingBlocks();

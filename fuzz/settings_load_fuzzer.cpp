@@ -1,6 +1,6 @@
-// The settings load of any file into the toggle key binding and the picture settings: it never fails, the
-// binding it leaves is shown as its fields say, the field of view lies within its range, and a save and a
-// load give the same settings back.
+// The settings load of any file into the toggle key binding, the picture settings and the lights-off key: it
+// never fails, the bindings it leaves are shown as their fields say, the field of view lies within its range,
+// and a save and a load give the same settings back.
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
@@ -24,21 +24,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SolmaraAddon::KeyBinding loaded;
     SolmaraAddon::setDefaultToggleKey(loaded);
     SolmaraAddon::PictureSettings picture;
-    SolmaraAddon::loadSettings(loaded, picture);
+    SolmaraAddon::KeyBinding lightsOff;
+    SolmaraAddon::loadSettings(loaded, picture, lightsOff);
     FUZZ_CHECK(picture.fieldOfViewDegrees >= SolmaraAddon::smallestFieldOfView &&
                picture.fieldOfViewDegrees <= SolmaraAddon::largestFieldOfView);
 
     SolmaraAddon::KeyBinding shown = loaded;
     shown.updateText();
     FUZZ_CHECK(shown.text == loaded.text);
+    SolmaraAddon::KeyBinding lightsOffShown = lightsOff;
+    lightsOffShown.updateText();
+    FUZZ_CHECK(lightsOffShown.text == lightsOff.text);
 
     const std::uint32_t packed = SolmaraAddon::packToggleKey(loaded);
-    SolmaraAddon::saveSettings(loaded, picture);
+    SolmaraAddon::saveSettings(loaded, picture, lightsOff);
     SolmaraAddon::KeyBinding reloaded;
     SolmaraAddon::setDefaultToggleKey(reloaded);
     SolmaraAddon::PictureSettings reloadedPicture;
-    SolmaraAddon::loadSettings(reloaded, reloadedPicture);
+    SolmaraAddon::KeyBinding reloadedLightsOff;
+    SolmaraAddon::loadSettings(reloaded, reloadedPicture, reloadedLightsOff);
     FUZZ_CHECK(reloadedPicture == picture);
+    // The lights-off key has no default: whatever was loaded comes back, none as none.
+    FUZZ_CHECK(SolmaraAddon::packToggleKey(reloadedLightsOff) == SolmaraAddon::packToggleKey(lightsOff));
+    FUZZ_CHECK(reloadedLightsOff.text == lightsOff.text);
     // A stored 0 means "keep the default", so a binding without key or modifiers comes back as F3.
     FUZZ_CHECK(SolmaraAddon::packToggleKey(reloaded) == (packed != 0 ? packed : 0x72000000u));
     FUZZ_CHECK(reloaded.text == (packed != 0 ? loaded.text : "F3"));

@@ -3,13 +3,18 @@
 #include "camera/angle_wrap.h"
 #include "camera/game_camera.h"
 #include "host/gui.h"
+#include "lights/aim_at_camera.h"
+#include "lights/follow_at_its_place.h"
+#include "lights/game_objects.h"
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"
 #include "lights/light_history.h"
 #include "lights/light_operations.h"
+#include "lights/temperature_presets.h"
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace SolmaraAddon {
@@ -144,17 +149,35 @@ bool drawOrientation(LightRecord& record) {
         angle = Tavo::wrapAngle(angle);
     }
     if (changed) {
-        const Tavo::Quaternion q = camera.orientationFromAngles();
-        camera.orientation = q;
-        camera.position = camera.currentPosition();
-        camera.moved = false;
-        camera.movementOffset = Tavo::Vector3{0.0f, 0.0f, 0.0f};
-        record.component->orientation[0] = q.x;
-        record.component->orientation[1] = q.y;
-        record.component->orientation[2] = q.z;
-        record.component->orientation[3] = q.w;
+        applyOrientationAngles(record);
+    }
+    // Spot and area lights shine one way; the sliders show the new angles from the next frame.
+    const std::int32_t type = record.component->lightType;
+    if ((type == spotLightType || type == areaLightType) && gui::Button("Aim at the camera")) {
+        const AimOutcome outcome = aimAtCamera(record, findCameraSystem());
+        changed =
+            outcome == AimOutcome::aimed || outcome == AimOutcome::aimedFromUnusableOrientation || changed;
     }
     return changed;
+}
+
+// Right under "Temperature": the preset its value is, if any; a chosen one is written as if typed.
+bool drawTemperaturePreset(entLightComponent& light) {
+    const std::optional<std::size_t> shown = temperaturePresetOf(light.temperature);
+    int chosen = shown ? static_cast<int>(*shown) : -1; // -1: none, an empty preview
+    if (!gui::Combo("Preset", &chosen, temperaturePresetNames.data(),
+                    static_cast<int>(temperaturePresetNames.size()))) {
+        return false;
+    }
+    return chosen >= 0 && applyTemperaturePreset(light, static_cast<std::size_t>(chosen));
+}
+
+bool drawAspects(entLightComponent& light) {
+    sectionHeader("Color and light aspects");
+    const std::span<const LightEditorField> rows = aspectFields;
+    bool changed = drawFields(light, rows.first(temperatureRow + 1));
+    changed = drawTemperaturePreset(light) || changed;
+    return drawFields(light, rows.subspan(temperatureRow + 1)) || changed;
 }
 
 bool drawTypeSection(entLightComponent& light) {
@@ -183,9 +206,14 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
     entLightComponent& light = *record.component;
 
     if (!creationMode) {
+        // Their changes do not count as edits.
         if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-            syncOrientation(record, true); // its change does not count as an edit, but is a step
-            lightHistory.recordStick(record);
+            stickChoiceChanged(record, findCameraSystem());
+            lightHistory.recordStick(record); // not an edit, but a step of the history
+        }
+        gui::SameLine();
+        if (gui::Checkbox("Follow at its place", &record.followAtItsPlace)) {
+            stickChoiceChanged(record, findCameraSystem());
         }
         gui::Separator();
     }
@@ -194,8 +222,7 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
         changed = drawPosition(light) || changed;
         changed = drawOrientation(record) || changed;
     }
-    sectionHeader("Color and light aspects");
-    changed = drawFields(light, aspectFields) || changed;
+    changed = drawAspects(light) || changed;
     gui::NewLine();
     changed = drawTypeSection(light) || changed;
     sectionHeader("Shadow settings");

@@ -138,6 +138,16 @@ inline constexpr LightEditorField aspectFields[] = {
     lightEditorRow::dragInt("Roughness bias", SOLMARA_EDITOR_FIELD(roughnessBias), -127, 127),
 };
 
+// The row of "Temperature", after which the editor shows the temperature presets.
+inline constexpr std::size_t temperatureRow = [] {
+    std::size_t row = 0;
+    while (row < std::size(aspectFields) && std::string_view(aspectFields[row].label) != "Temperature") {
+        ++row;
+    }
+    return row;
+}();
+static_assert(temperatureRow < std::size(aspectFields), "the aspects have no \"Temperature\"");
+
 // The angles of a spot light, and of an area light with "Spotlight capsule" set.
 inline constexpr LightEditorField angleFields[] = {
     lightEditorRow::dragFloat("Inner angle", SOLMARA_EDITOR_FIELD(innerAngle), 1.0f, 0.0f, 179.0f, "%.3f"),

@@ -2,12 +2,14 @@
 
 #include "host/gui.h"
 #include "lights/confirmation_popup.h"
+#include "lights/follow_at_its_place.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor.h"
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_name.h"
 #include "lights/light_operations.h"
+#include "lights/lights_off_look.h"
 
 #include <string>
 #include <vector>
@@ -73,12 +75,13 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     gui::SameLine();
     if (gui::Button("Toggle on/off")) {
         lightHistory.toggleLight(record);
+        record.switchedOffForALook = false; // switched by hand: "Lights on" leaves it to the player
     }
     gui::SameLine();
     actions.copy = gui::Button("Copy");
     gui::SameLine();
     if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-        syncOrientation(record, true);
+        stickChoiceChanged(record, cameraSystem);
         lightHistory.recordStick(record);
     }
     if (record.editorOpen) {
@@ -149,6 +152,12 @@ void drawLightListWindow() {
     gui::SameLine();
     if (gui::Button("Create light")) {
         beginNewLight();
+    }
+    if (!lightList.empty()) {
+        gui::SameLine();
+        if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
+            toggleLightsOffForALook();
+        }
     }
     gui::Separator();
 

@@ -1,5 +1,6 @@
 #include "lights/light_markers.h"
 
+#include "lights/light_direction.h"
 #include "lights/light_position.h"
 
 #include <array>
@@ -31,11 +32,11 @@ std::optional<PicturePoint> directionLineEnd(const REDEngine::entLightComponent&
     }
     std::array<float, 4> orientation;
     std::memcpy(orientation.data(), light.orientation, sizeof orientation);
-    const std::optional<std::array<double, 3>> forward = forwardAxis(orientation);
-    if (!forward) {
+    const std::optional<WorldVector> shines = lightDirection(orientation);
+    if (!shines) {
         return std::nullopt; // the disc still shows where the light is
     }
-    const PicturePoint way = projectDirection(view, point, *forward);
+    const PicturePoint way = projectDirection(view, point, *shines);
     return PicturePoint{centre.x + way.x * directionLineLength, centre.y + way.y * directionLineLength};
 }
 

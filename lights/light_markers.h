@@ -19,10 +19,8 @@
 
 namespace SolmaraAddon {
 
-// The direction line of spot and area lights: a spot light shines, and an area light's face looks, along
-// the light's own forward axis Y as its orientation quaternion turns it (forwardAxis), the way the camera
-// looked when the light was made at the camera. Its length in pixels, for a direction across the line of
-// sight.
+// The direction line of spot and area lights runs the way the light shines (lightDirection). Its length in
+// pixels, for a direction across the line of sight.
 inline constexpr float directionLineLength = 24.0f;
 
 struct LightMarker {

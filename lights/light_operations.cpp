@@ -2,6 +2,7 @@
 
 #include "camera/angle_wrap.h"
 #include "game/type_registry.h"
+#include "lights/follow_at_its_place.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
 #include "lights/light_list.h"
@@ -90,11 +91,15 @@ void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::Cam
     std::memcpy(component->orientation, cameraSystem->orientation, sizeof component->orientation);
 }
 
-bool followCamera(const LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
+bool followCamera(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
     if (!record.stickToCamera || cameraSystem == nullptr) {
         return false;
     }
-    placeAtCamera(record.component, cameraSystem);
+    if (!record.followAtItsPlace) {
+        placeAtCamera(record.component, cameraSystem);
+    } else if (!placeAtItsPlace(record, *cameraSystem)) {
+        return false;
+    }
     update(record.component);
     return true;
 }
@@ -195,6 +200,22 @@ void syncOrientation(LightRecord& record, bool force) {
     camera.yaw = camera.yawFromQuaternion(camera.orientation);
     camera.roll = Tavo::wrapAngle(camera.rollFromQuaternion(camera.orientation));
     record.orientationSynced = true;
+}
+
+void applyOrientationAngles(LightRecord& record) {
+    if (record.component == nullptr) {
+        return;
+    }
+    Tavo::GameSpecific::Camera& camera = record.orientationCamera;
+    const Tavo::Quaternion q = camera.orientationFromAngles();
+    camera.orientation = q;
+    camera.position = camera.currentPosition();
+    camera.moved = false;
+    camera.movementOffset = Tavo::Vector3{0.0f, 0.0f, 0.0f};
+    record.component->orientation[0] = q.x;
+    record.component->orientation[1] = q.y;
+    record.component->orientation[2] = q.z;
+    record.component->orientation[3] = q.w;
 }
 
 void update(REDEngine::entLightComponent* component) {

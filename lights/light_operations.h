@@ -26,9 +26,11 @@ void applyNewLightDefaults(REDEngine::entLightComponent* component);
 // Copies the camera's position and orientation into the component bit for bit. The caller updates.
 void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::CameraSystem* cameraSystem);
 
-// Moves a light stuck to the camera to the camera and updates it; answers whether it did. A light not
-// stuck, or a frame without a camera system, is left alone.
-bool followCamera(const LightRecord& record, const REDEngine::CameraSystem* cameraSystem);
+// Moves a light stuck to the camera and updates it; answers whether it did. A light stuck in the lens is
+// placed at the camera, bit for bit; one stuck at its place is placed beside it (follow_at_its_place.h), or
+// left where it is, without an update, in a frame in which it cannot be. A light not stuck, or a frame
+// without a camera system, is left alone.
+bool followCamera(LightRecord& record, const REDEngine::CameraSystem* cameraSystem);
 
 // Appends a fresh record numbered list size + 1, with a new identity. A null component is refused (false).
 bool appendLight(REDEngine::entLightComponent* component);
@@ -49,6 +51,10 @@ void clearLights();
 
 // Fills the record's orientation camera from the component's orientation, the first time or when forced.
 void syncOrientation(LightRecord& record, bool force);
+
+// After the orientation camera's angles changed: their quaternion becomes the camera's orientation and the
+// light's, as the editor's sliders set them. The caller updates.
+void applyOrientationAngles(LightRecord& record);
 
 // The component's own update operation: applies the fields the add-on changed.
 void update(REDEngine::entLightComponent* component);

@@ -4,8 +4,10 @@
 
 #include "camera/camera.h"
 #include "game/light_component.h"
+#include "lights/camera_relative_pose.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SolmaraAddon {
@@ -28,6 +30,19 @@ struct LightRecord {
     Tavo::GameSpecific::Camera orientationCamera;
     LightId id = noLightId; // given when the record is appended
     std::string name;       // empty until the user names the light; shown instead of "Light %d" when set
+
+    // "Follow at its place": while stuck, the light keeps the place and turn it had beside the camera when
+    // it was stuck, instead of sitting in the lens.
+    bool followAtItsPlace = false;
+    // That place and turn, while the light is stuck at its place; nothing until it could be taken (the
+    // camera's pose was usable).
+    std::optional<CameraRelativePose> cameraRelativePose;
+    bool followProblemReported = false; // told once, until the light can be placed again
+
+    // Switched off by "Lights off" (it was on before), to be switched on again by "Lights on", and the saved
+    // intensity it had before.
+    bool switchedOffForALook = false;
+    float savedIntensityBeforeALook = 0.0f;
 };
 
 } // namespace SolmaraAddon

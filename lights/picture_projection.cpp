@@ -1,6 +1,7 @@
 #include "lights/picture_projection.h"
 
 #include "camera/camera_tools_block.h"
+#include "lights/unit_quaternion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,25 +16,6 @@ using Vector = std::array<double, 3>;
 
 double dot(const Vector& a, const Vector& b) noexcept {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-struct UnitQuaternion {
-    double x, y, z, w;
-};
-
-std::optional<UnitQuaternion> normalised(const std::array<float, 4>& q) noexcept {
-    for (const float component : q) {
-        if (!std::isfinite(component)) {
-            return std::nullopt;
-        }
-    }
-    // In double the squares of any finite float neither overflow nor vanish.
-    const double x = q[0], y = q[1], z = q[2], w = q[3];
-    const double length = std::sqrt(x * x + y * y + z * z + w * w);
-    if (!(length > 0.0)) {
-        return std::nullopt;
-    }
-    return UnitQuaternion{x / length, y / length, z / length, w / length};
 }
 
 // The images of the axes X, Y and Z under q ⊗ v ⊗ q*: the columns of q's rotation matrix.
@@ -85,7 +67,7 @@ std::optional<PictureView> makePictureView(const REDEngine::CameraSystem& camera
     std::array<float, 4> orientation;
     std::memcpy(position, camera.position, sizeof position);
     std::memcpy(orientation.data(), camera.orientation, sizeof orientation);
-    const std::optional<UnitQuaternion> q = normalised(orientation);
+    const std::optional<UnitQuaternion> q = unitQuaternion(orientation);
     if (!q) {
         return std::nullopt;
     }
@@ -122,7 +104,7 @@ CameraSpacePoint toCameraSpace(const PictureView& view, const FixedPointPosition
 }
 
 std::optional<std::array<double, 3>> forwardAxis(const std::array<float, 4>& orientation) noexcept {
-    const std::optional<UnitQuaternion> q = normalised(orientation);
+    const std::optional<UnitQuaternion> q = unitQuaternion(orientation);
     if (!q) {
         return std::nullopt;
     }

@@ -62,7 +62,7 @@ std::optional<PictureView> makePictureView(const REDEngine::CameraSystem& camera
 CameraSpacePoint toCameraSpace(const PictureView& view, const FixedPointPosition& position) noexcept;
 
 // The forward axis Y of something turned by this quaternion (x, y, z, w; normalised first), in the world:
-// the way the camera looks, and the way a light made at the camera shines. Nothing for a quaternion with a
+// the way the camera looks (the way a light shines is lightDirection's). Nothing for a quaternion with a
 // component that is not finite, or of length zero.
 std::optional<std::array<double, 3>> forwardAxis(const std::array<float, 4>& orientation) noexcept;
 

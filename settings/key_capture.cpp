@@ -1,22 +1,41 @@
 #include "settings/key_capture.h"
 
+#include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 
 namespace SolmaraAddon {
+namespace {
 
-void finishCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, KeyBinding& toggleBinding) {
-    if (accept && capturing && pendingBinding.keyCode != 0) {
-        toggleBinding.keyCode = pendingBinding.keyCode;
-        toggleBinding.shift = pendingBinding.shift;
-        toggleBinding.alt = pendingBinding.alt;
-        toggleBinding.ctrl = pendingBinding.ctrl;
-        toggleBinding.text = pendingBinding.text;
-        saveSettings(toggleBinding, pictureSettings.get());
+// Ends the capture; answers whether the captured shortcut was copied into `target`.
+bool endCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, KeyBinding& target) {
+    const bool commit = accept && capturing && pendingBinding.keyCode != 0;
+    if (commit) {
+        target.keyCode = pendingBinding.keyCode;
+        target.shift = pendingBinding.shift;
+        target.alt = pendingBinding.alt;
+        target.ctrl = pendingBinding.ctrl;
+        target.text = pendingBinding.text;
     }
     capturing = false;
     pendingBinding.clearKeys();
     pendingBinding.updateText();
+    return commit;
+}
+
+} // namespace
+
+void finishCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, KeyBinding& toggleBinding) {
+    if (endCapture(accept, capturing, pendingBinding, toggleBinding)) {
+        saveSettings(toggleBinding, pictureSettings.get(), lightsOffBinding.get());
+    }
+}
+
+void finishLightsOffCapture(bool accept, bool& capturing, KeyBinding& pendingBinding,
+                            KeyBinding& lightsOffKey, const KeyBinding& toggleBinding) {
+    if (endCapture(accept, capturing, pendingBinding, lightsOffKey)) {
+        saveSettings(toggleBinding, pictureSettings.get(), lightsOffKey);
+    }
 }
 
 } // namespace SolmaraAddon

@@ -99,8 +99,10 @@ void unpackToggleKey(std::uint32_t packed, KeyBinding& binding) {
     binding.updateText();
 }
 
-void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture) {
+void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding) {
     picture = PictureSettings{};
+    lightsOffBinding.clearKeys();
+    lightsOffBinding.updateText();
     // A file that held anything leaves this object marked changed without a file name, so its end reports
     // that there is nothing to save to and the file on disk stays as it was.
     CDataFile file;
@@ -117,11 +119,21 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture) {
     } else if (value != 0) {
         unpackToggleKey(static_cast<std::uint32_t>(value), toggleBinding);
     }
+
+    // Missing, empty, -1, 0 or not a number: there is no lights-off key.
+    const std::int32_t lightsOff = file.GetInt(lightsOffKeySetting, "");
+    if (lightsOff != -1 && lightsOff != 0) {
+        unpackToggleKey(static_cast<std::uint32_t>(lightsOff), lightsOffBinding);
+    }
 }
 
-void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture) {
+void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture,
+                  const KeyBinding& lightsOffBinding) {
     CDataFile file; // the file on disk is not read: it is replaced whole
     static_cast<void>(file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "")); // new keys
+    if (const std::uint32_t lightsOff = packToggleKey(lightsOffBinding); lightsOff != 0) {
+        static_cast<void>(file.SetInt(lightsOffKeySetting, lightsOff, "", ""));
+    }
     static_cast<void>(file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", ""));
     static_cast<void>(file.SetValue(fieldOfViewSetting, fieldOfViewText(picture.fieldOfViewDegrees), "", ""));
     static_cast<void>(file.SetValue(

@@ -7,13 +7,14 @@
 
 namespace SolmaraAddon {
 
-// The add-on's settings, the window toggle shortcut and how the lights are shown in the picture, kept in the
-// unnamed section of a small INI file in the process's working directory.
+// The add-on's settings, the window toggle shortcut, how the lights are shown in the picture and the
+// lights-off key, kept in the unnamed section of a small INI file in the process's working directory.
 inline constexpr const char* settingsFileName = "SolmaraAddon.ini";
 inline constexpr const char* toggleKeySetting = "ToggleKey";
 inline constexpr const char* showLightsSetting = "ShowLightsInPicture";   // 1 or 0
 inline constexpr const char* fieldOfViewSetting = "FieldOfView";          // degrees
 inline constexpr const char* fieldOfViewAxisSetting = "FieldOfViewSpans"; // Vertical or Horizontal
+inline constexpr const char* lightsOffKeySetting = "LightsOffKey";        // packed as the toggle shortcut
 
 // F3 with no modifiers, the toggle shortcut until the settings file says otherwise.
 inline constexpr std::uint8_t defaultToggleKeyCode = 0x72;
@@ -30,9 +31,12 @@ void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
 // The picture settings become the stored ones, each missing or unusable value its default: a file written
-// before they existed shows the lights, with 60 degrees spanning the picture's height.
-void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture);
-// Rewrites the settings file whole, holding just these settings, the shortcut first.
-void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture);
+// before they existed shows the lights, with 60 degrees spanning the picture's height. The lights-off key
+// becomes the stored one, or none (all clear) when none is stored; its text is rebuilt either way.
+void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding);
+// Rewrites the settings file whole, holding just these settings, the shortcut first. The lights-off key's
+// line follows it only while there is one, so that a file of a player who never chose one stays as it was.
+void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture,
+                  const KeyBinding& lightsOffBinding);
 
 } // namespace SolmaraAddon

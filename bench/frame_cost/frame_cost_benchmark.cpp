@@ -5,6 +5,7 @@
 
 #include "addon/module_entry.h"
 #include "addon/startup.h"
+#include "lights/follow_at_its_place.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
 #include "lights/light_list.h"
@@ -85,6 +86,23 @@ public:
         SolmaraAddon::showLightWindow = true;
     }
 
+    // Every light stuck to the camera, in the lens or at its own place beside it.
+    void stickEveryLight(bool atItsPlace) {
+        for (SolmaraAddon::LightRecord& record : SolmaraAddon::lightList) {
+            record.followAtItsPlace = atItsPlace;
+            record.stickToCamera = true;
+            SolmaraAddon::stickChoiceChanged(record, SolmaraAddon::findCameraSystem());
+        }
+    }
+
+    // The game camera a little further on, and turned a little further, than in the frame before.
+    static void moveTheCamera() {
+        REDEngine::CameraSystem& camera = sandbox::StandInGame::instance().cameraSystem();
+        camera.position[0] = (camera.position[0] + 1000) % 1000000; // never near the world's edge
+        camera.orientation[2] = 0.1f * static_cast<float>(camera.position[0] % 7);
+        camera.orientation[3] = 1.0f;
+    }
+
     // One frame; how long the add-on's two handlers took in it.
     Clock::duration frame() {
         sandbox::StandInHost& host = sandbox::StandInHost::instance();
@@ -119,6 +137,31 @@ void addonFrameWithLights(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
     }
 }
+
+// Every light stuck to the moving camera: in the lens (0), the bytes copied, or at its place (1), placed
+// from the camera's pose by both handlers.
+void addonFrameWithStuckLights(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    addon.makeLights(static_cast<int>(state.range(0)));
+    addon.stickEveryLight(state.range(1) == 1);
+    for (int i = 0; i < 3; ++i) {
+        addon.frame();
+    }
+    for (auto _ : state) {
+        AddonInStandIns::moveTheCamera();
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+}
+
+BENCHMARK(addonFrameWithStuckLights)
+    ->ArgsProduct({{10, 100, 200}, {0, 1}})
+    ->ArgNames({"lights", "atItsPlace"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(addonFrameWithLights)
     ->Arg(1)

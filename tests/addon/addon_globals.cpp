@@ -14,6 +14,7 @@
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
+#include "lights/light_messages.h"
 #include "sandbox/host/stand_in_host.h"
 
 #ifndef _WIN32
@@ -27,6 +28,7 @@ void resetAddonGlobals() {
     waitForStartupRuns();
     solmaraManager.resetForTesting();
     pendingBinding = KeyBinding{}; // as loaded: no key and an empty text
+    pendingLightsOffBinding = KeyBinding{};
     addressTable.resetForTesting();
     gameCamera.store(nullptr);
     lightClass.store(nullptr);
@@ -34,6 +36,7 @@ void resetAddonGlobals() {
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
     lightHistory.forget();
+    takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();
     releaseCameraToolsBuffer();

@@ -4,6 +4,7 @@
 #include "addon/event_handlers.h"
 #include "addon/notifications.h"
 #include "lights/light_list_window.h"
+#include "lights/light_messages.h"
 #include "sandbox/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 
@@ -96,6 +97,30 @@ TEST_F(OverlayFrame, WithoutARuntimeStillDrawsTheWindowAndCallsNothing) {
     showLightWindow = true;
     imgui.frame([] { onOverlayFrame(nullptr); });
     EXPECT_EQ(imgui.transcript().back(), "End");
+}
+
+TEST_F(OverlayFrame, ShowsWhatTheLightsHadToSayAsNotificationsInTheOrderTheySaidIt) {
+    reportLightMessage("Solmara Addon: first");
+    reportLightMessage("Solmara Addon: second");
+    overlayFrame();
+    EXPECT_THAT(imgui.transcript(), testing::IsSupersetOf({"Text \"Solmara Addon: first\" fmt=\"%s\"",
+                                                           "Text \"Solmara Addon: second\" fmt=\"%s\""}));
+    EXPECT_LT(indexOf("Text \"Solmara Addon: first\" fmt=\"%s\""),
+              indexOf("Text \"Solmara Addon: second\" fmt=\"%s\""));
+    overlayFrame(); // taken once: shown, not queued again
+    ASSERT_EQ(pendingNotifications().size(), 2u);
+    EXPECT_THAT(takeLightMessages(), IsEmpty());
+}
+
+TEST(LightMessages, KeepOnlyAFewWhileNoOverlayFrameTakesThem) {
+    for (std::size_t i = 0; i < maxPendingLightMessages + 5; ++i) {
+        reportLightMessage("message " + std::to_string(i));
+    }
+    const std::vector<std::string> taken = takeLightMessages();
+    ASSERT_EQ(taken.size(), maxPendingLightMessages);
+    EXPECT_EQ(taken.front(), "message 0");
+    EXPECT_EQ(taken.back(), "message " + std::to_string(maxPendingLightMessages - 1));
+    EXPECT_THAT(takeLightMessages(), IsEmpty());
 }
 
 } // namespace

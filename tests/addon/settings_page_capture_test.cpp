@@ -93,10 +93,13 @@ TEST_F(ShortcutCapture, AClickOnTheFieldShowsOkAndCancelAtOnceAndPressAKeyFromTh
                                            "IsItemClicked",          "SameLine",
                                            "Button \"OK\"",          "SameLine",
                                            "Button \"Cancel\""};
-    EXPECT_EQ(drawSection(), section);
+    auto whole = section;
+    const auto lightsOff = settings_page_testing::lightsOffKeyField();
+    whole.insert(whole.end(), lightsOff.begin(), lightsOff.end());
+    EXPECT_EQ(drawSection(), whole);
     EXPECT_TRUE(solmaraManager.capturing);
 
-    auto capturing = section;
+    auto capturing = whole;
     capturing[6] = fieldShowing("Press a key");
     EXPECT_EQ(drawSection(), capturing);
 }

@@ -40,6 +40,18 @@ inline std::vector<std::string> readyPageAround(const std::vector<std::string>& 
     return page;
 }
 
+// The lights-off key's field under the toggle shortcut's, showing `shown`, with the window 500 wide.
+inline std::vector<std::string> lightsOffKeyField(const std::string& shown = "None") {
+    return {"AlignTextToFramePadding",
+            "Text \"Lights off key\"",
+            "SameLine",
+            "GetWindowWidth",
+            "PushItemWidth 150",
+            "InputText \"##Lights off key\" v=\"" + shown + "\" size=128 flags=16384",
+            "PopItemWidth",
+            "IsItemClicked"};
+}
+
 class SettingsPage : public addon_testing::ScriptedOverlayTest {
 protected:
     void SetUp() override {

@@ -33,17 +33,20 @@ TEST_F(SettingsPage, WhileStartingShowsItsProgressAndNoButton) {
 
 TEST_F(SettingsPage, WhenReadyShowsTheWindowButtonAndTheShortcutInForce) {
     makeReady();
-    EXPECT_THAT(drawPage(), ElementsAreArray(readyPageAround({
-                                "Button \"Open window\"",
-                                "AlignTextToFramePadding",
-                                "Text \"Key shortcut\"",
-                                "SameLine",
-                                "GetWindowWidth",
-                                "PushItemWidth 150",
-                                "InputText \"##Key shortcut\" v=\"F3\" size=128 flags=16384",
-                                "PopItemWidth",
-                                "IsItemClicked",
-                            })));
+    std::vector<std::string> section = {
+        "Button \"Open window\"",
+        "AlignTextToFramePadding",
+        "Text \"Key shortcut\"",
+        "SameLine",
+        "GetWindowWidth",
+        "PushItemWidth 150",
+        "InputText \"##Key shortcut\" v=\"F3\" size=128 flags=16384",
+        "PopItemWidth",
+        "IsItemClicked",
+    };
+    const std::vector<std::string> lightsOff = settings_page_testing::lightsOffKeyField(); // none chosen
+    section.insert(section.end(), lightsOff.begin(), lightsOff.end());
+    EXPECT_THAT(drawPage(), ElementsAreArray(readyPageAround(section)));
 }
 
 TEST_F(SettingsPage, OpenWindowShowsTheLightWindowAndPressedAgainLeavesItShown) {

@@ -1,5 +1,6 @@
-// Start-up requested from every side at once while the host's render thread keeps drawing: the settings
-// page's button, and several camera-tools threads connecting together, all against the stand-in game. The
+// Start-up requested from every side at once while the host's render thread keeps drawing and pressing the
+// keys the start-up runs publish: the settings page's button, and several camera-tools threads connecting
+// together, all against the stand-in game. The
 // thread-sanitizer build runs this too; the checks here are what must hold whatever the timing.
 
 #ifndef _WIN32
@@ -19,6 +20,7 @@
 #include "sandbox/game/stand_in_game.h"
 #include "sandbox/host/scripted_imgui_table.h"
 #include "sandbox/host/stand_in_runtime.h"
+#include "settings/settings_store.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,7 @@ constexpr int cameraToolsThreads = 4;
 // results are drawn too.
 constexpr int framesAfterwards = 20;
 constexpr unsigned f3 = 0x72;
+constexpr unsigned keyL = 0x4C; // the lights-off key of the settings file below
 
 // The host's render thread: present and overlay events each frame, the settings page beside them. Its
 // first frame presses "Initialize Solmara"; once the add-on is ready it opens the page's picture settings and
@@ -73,6 +76,8 @@ public:
                 table.click(table.isPopupOpen("New light") ? "Create" : "Create light");
             } else if (frames_ % 7 == 0) {
                 runtime.setPressed(f3, true); // the shortcut as the start-up thread publishes it
+            } else if (frames_ % 5 == 0) {
+                runtime.setPressed(keyL, true); // and the lights-off key
             }
             frame(table, runtime);
             if (requestsAnswered_.load()) {
@@ -116,6 +121,7 @@ protected:
         addon_testing::resetAddonGlobals();
         game.reset();
         sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        testing_support::writeBytes(settingsFileName, "ToggleKey=1912602624\r\nLightsOffKey=1275068416\r\n");
     }
 
     sandbox::StandInGame& game = sandbox::StandInGame::instance();

@@ -5,6 +5,7 @@
 #include "addresses/startup_blocks.h"
 #include "camera/game_camera.h"
 #include "lights/light_class.h"
+#include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "support/picture_settings_print.h"
 #include "support/scratch_directory.h"
@@ -95,6 +96,20 @@ TEST_F(Startup, ThePictureSettingsComeFromTheSettingsFile) {
                                                     "FieldOfView=85\r\nFieldOfViewSpans=Horizontal\r\n");
     runStartup(solmaraManager);
     EXPECT_EQ(pictureSettings.get(), (PictureSettings{false, 85.0f, FieldOfViewAxis::horizontal}));
+    EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + Shift + F5");
+}
+
+TEST_F(Startup, TheLightsOffKeyComesFromTheSettingsFileAndThereIsNoneWithout) {
+    runStartup(solmaraManager);
+    EXPECT_EQ(lightsOffKeyText(lightsOffBinding.get()), "None");
+
+    testing_support::writeBytes("SolmaraAddon.ini", "ToggleKey=1946157313\r\nLightsOffKey=1275068672\r\n");
+    runStartup(solmaraManager);
+    const KeyBinding binding = lightsOffBinding.get();
+    EXPECT_EQ(binding.keyCode, 0x4C);
+    EXPECT_TRUE(binding.ctrl);
+    EXPECT_FALSE(binding.alt || binding.shift);
+    EXPECT_EQ(binding.text, "Ctrl + L");
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + Shift + F5");
 }
 

@@ -99,14 +99,15 @@ protected:
         KeyBinding binding;
         setDefaultToggleKey(binding);
         PictureSettings picture;
-        loadSettings(binding, picture);
+        KeyBinding noLightsOffKey; // not looked at here
+        loadSettings(binding, picture, noLightsOffKey);
         return binding;
     }
 
     static void saveCtrlShiftF5() {
         KeyBinding binding;
         unpackToggleKey(ctrlShiftF5, binding);
-        saveSettings(binding, PictureSettings{});
+        saveSettings(binding, PictureSettings{}, KeyBinding{});
     }
 
     testing_support::ScratchDirectory scratch;

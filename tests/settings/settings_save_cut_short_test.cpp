@@ -35,7 +35,7 @@ int saveInChildWithFileSizeLimit(rlim_t limitBytes) {
         }
         KeyBinding binding;
         unpackToggleKey(0x74000101, binding);
-        saveSettings(binding, PictureSettings{});
+        saveSettings(binding, PictureSettings{}, KeyBinding{});
         _exit(0);
     }
     int status = 0;

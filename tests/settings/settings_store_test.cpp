@@ -47,7 +47,8 @@ void expectSameShortcut(const KeyBinding& actual, const KeyBinding& expected) {
 PictureSettings loadedPictureSettings() {
     KeyBinding binding = defaultShortcut();
     PictureSettings picture{false, 5.0f, FieldOfViewAxis::horizontal};
-    loadSettings(binding, picture);
+    KeyBinding noLightsOffKey; // not looked at here
+    loadSettings(binding, picture, noLightsOffKey);
     return picture;
 }
 
@@ -106,7 +107,8 @@ TEST_P(SettingsLoad, GivesThisShortcutAndLeavesTheFileAsItWas) {
     writeBytes(settingsFileName, GetParam().onDisk);
     KeyBinding binding = defaultShortcut();
     PictureSettings picture;
-    loadSettings(binding, picture);
+    KeyBinding noLightsOffKey; // not looked at here
+    loadSettings(binding, picture, noLightsOffKey);
     expectSameShortcut(binding, GetParam().loaded);
     EXPECT_EQ(readBytes(settingsFileName), GetParam().onDisk);
 }
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFile, AMissingFileKeepsF3GivesTheDefaultPictureSettingsAndIsNotCreated) {
     KeyBinding binding = defaultShortcut();
     PictureSettings picture{false, 5.0f, FieldOfViewAxis::horizontal};
-    loadSettings(binding, picture);
+    KeyBinding noLightsOffKey; // not looked at here
+    loadSettings(binding, picture, noLightsOffKey);
     expectSameShortcut(binding, shortcut(0x72));
     EXPECT_EQ(picture, PictureSettings{});
     EXPECT_FALSE(std::filesystem::exists(settingsFileName));
@@ -148,24 +151,25 @@ TEST_F(SettingsFile, AMissingKeySetsF3AgainButAZeroLeavesTheShortcutAlone) {
     writeBytes(settingsFileName, "Other=1\r\n");
     KeyBinding binding = shortcut(0x41, true);
     PictureSettings picture;
-    loadSettings(binding, picture);
+    KeyBinding noLightsOffKey; // not looked at here
+    loadSettings(binding, picture, noLightsOffKey);
     expectSameShortcut(binding, shortcut(0x72));
 
     writeBytes(settingsFileName, "ToggleKey=0\r\n");
     binding = shortcut(0x41, true);
-    loadSettings(binding, picture);
+    loadSettings(binding, picture, noLightsOffKey);
     expectSameShortcut(binding, shortcut(0x41, true));
 }
 
 TEST_F(SettingsFile, ASaveWritesTheShortcutThenThePictureSettings) {
-    saveSettings(defaultShortcut(), PictureSettings{});
+    saveSettings(defaultShortcut(), PictureSettings{}, KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=1\r\n"
                                            "FieldOfView=60\r\n"
                                            "FieldOfViewSpans=Vertical\r\n");
     EXPECT_EQ(reports(), "");
 
-    saveSettings(defaultShortcut(), PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal});
+    saveSettings(defaultShortcut(), PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal}, KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=0\r\n"
                                            "FieldOfView=72.5\r\n"
@@ -174,13 +178,13 @@ TEST_F(SettingsFile, ASaveWritesTheShortcutThenThePictureSettings) {
 
 TEST_F(SettingsFile, ASaveReplacesEverythingTheFileHeld) {
     writeBytes(settingsFileName, "; mine\r\nOther=1\r\nToggleKey=1912602624\r\n[Main]\r\nx=2\r\n");
-    saveSettings(shortcut(0x74, false, true, true), PictureSettings{});
+    saveSettings(shortcut(0x74, false, true, true), PictureSettings{}, KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), savedSettingsFile("1946157313"));
 }
 
 TEST_F(SettingsFile, ASaveThatCannotWriteReportsTwice) {
     std::filesystem::create_directory(settingsFileName); // a folder of that name cannot be opened as a file
-    saveSettings(defaultShortcut(), PictureSettings{});
+    saveSettings(defaultShortcut(), PictureSettings{}, KeyBinding{});
     EXPECT_EQ(reports(), "<error> [CDataFile::Save] Unable to save file.\n"
                          "<error> [CDataFile::Save] Unable to save file.\n");
 }
@@ -188,10 +192,11 @@ TEST_F(SettingsFile, ASaveThatCannotWriteReportsTwice) {
 class SettingsRoundTrip : public SettingsFile, public testing::WithParamInterface<KeyBinding> {};
 
 TEST_P(SettingsRoundTrip, LoadsBackTheSavedShortcut) {
-    saveSettings(GetParam(), PictureSettings{});
+    saveSettings(GetParam(), PictureSettings{}, KeyBinding{});
     KeyBinding binding = defaultShortcut();
     PictureSettings picture;
-    loadSettings(binding, picture);
+    KeyBinding noLightsOffKey; // not looked at here
+    loadSettings(binding, picture, noLightsOffKey);
     expectSameShortcut(binding, GetParam());
 }
 
@@ -259,7 +264,7 @@ TEST_F(SettingsFile, AFieldOfViewOutsideItsRangeIsSavedHeldWithinIt) {
         const char* saved;
     } cases[] = {{0.0f, "1"}, {500.0f, "179"}, {std::numeric_limits<float>::quiet_NaN(), "60"}};
     for (const auto& testCase : cases) {
-        saveSettings(defaultShortcut(), PictureSettings{true, testCase.given, vertical});
+        saveSettings(defaultShortcut(), PictureSettings{true, testCase.given, vertical}, KeyBinding{});
         const std::string file = readBytes(settingsFileName);
         EXPECT_NE(file.find(std::string("\r\nFieldOfView=") + testCase.saved + "\r\n"), std::string::npos)
             << testCase.given << ": " << file;
@@ -269,7 +274,7 @@ TEST_F(SettingsFile, AFieldOfViewOutsideItsRangeIsSavedHeldWithinIt) {
 class PictureSettingsRoundTrip : public SettingsFile, public testing::WithParamInterface<PictureSettings> {};
 
 TEST_P(PictureSettingsRoundTrip, LoadsBackTheSavedSettingsExactly) {
-    saveSettings(shortcut(0x74, false, true, true), GetParam());
+    saveSettings(shortcut(0x74, false, true, true), GetParam(), KeyBinding{});
     EXPECT_EQ(loadedPictureSettings(), GetParam());
 }
 
