@@ -14,7 +14,7 @@
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "lightsets/light_sets.h"
-#include "sandbox/game/light_defaults.h"
+#include "sandbox/standins/game/light_defaults.h"
 
 #include <array>
 #include <cstddef>

@@ -10,13 +10,13 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_operations.h"
-#include "platform/native/process_model.h"
-#include "sandbox/addon_module_native.h"
-#include "sandbox/game/install_stand_in_game.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/install_stand_in_host.h"
-#include "sandbox/host/real_imgui_table.h"
-#include "sandbox/host/stand_in_host.h"
+#include "sandbox/standins/game/install_stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/host/install_stand_in_host.h"
+#include "sandbox/standins/host/stand_in_host.h"
+#include "sandbox/standins/imgui/real_imgui_table.h"
+#include "sandbox/standins/process/addon_module.h"
+#include "sandbox/standins/process/stand_in_process.h"
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>

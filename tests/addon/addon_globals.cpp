@@ -13,10 +13,10 @@
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
-#include "sandbox/host/stand_in_host.h"
+#include "sandbox/standins/host/stand_in_host.h"
 
 #ifndef _WIN32
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 namespace addon_testing {

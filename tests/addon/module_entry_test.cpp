@@ -6,10 +6,10 @@
 #include "host/host_entry_points.h"
 #include "host/imgui_function_table.h"
 #include "host_call_sequences.h"
-#include "platform/native/process_model.h"
-#include "sandbox/host/install_stand_in_host.h"
-#include "sandbox/host/stand_in_host.h"
-#include "sandbox/host/trap_imgui_table.h"
+#include "sandbox/standins/host/install_stand_in_host.h"
+#include "sandbox/standins/host/stand_in_host.h"
+#include "sandbox/standins/imgui/trap_imgui_table.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "support/scratch_directory.h"
 
 #ifndef _WIN32
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "addon_world.h"
 
 #include "addon/module_entry.h"
-#include "sandbox/addon_module_native.h"
-#include "sandbox/game/install_stand_in_game.h"
-#include "sandbox/host/install_stand_in_host.h"
+#include "sandbox/standins/game/install_stand_in_game.h"
+#include "sandbox/standins/host/install_stand_in_host.h"
+#include "sandbox/standins/process/addon_module.h"
 
 #include <string>
 

@@ -7,11 +7,11 @@
 // and the add-on is entered by its exports and attached through the host's registration. Build one inside a
 // death test's child: Debian's ImGui aborts on an assertion.
 
-#include "platform/native/process_model.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/headless_imgui_session.h"
-#include "sandbox/host/stand_in_host.h"
+#include "sandbox/standins/camera_tools/stand_in_camera_tools.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/host/stand_in_host.h"
+#include "sandbox/standins/imgui/headless_imgui_session.h"
+#include "sandbox/standins/process/stand_in_process.h"
 
 namespace integration {
 

@@ -12,7 +12,7 @@
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
-#include "sandbox/imgui_child_check.h"
+#include "sandbox/standins/imgui_child_check.h"
 #include "session_steps.h"
 #include "settings/settings_store.h"
 #include "support/new_light.h"

@@ -5,7 +5,7 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 

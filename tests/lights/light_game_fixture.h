@@ -9,7 +9,7 @@
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 

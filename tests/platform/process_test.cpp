@@ -8,7 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"

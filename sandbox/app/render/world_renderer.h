@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws the world seen from the game camera and lit by the live lights, into the current context's
+// framebuffer.
+
+#include "sandbox/app/render/gl_api.h"
+#include "sandbox/app/render/image.h"
+#include "sandbox/app/render/scene_lights.h"
+#include "sandbox/app/render/world_scene.h"
+#include "sandbox/standins/world/view_pose.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sandbox::program {
+
+class WorldRenderer {
+public:
+    // Compiles the shader in the current context; nothing, with the reason in error, when it cannot.
+    static std::unique_ptr<WorldRenderer> create(GlProcLookup lookup, std::string& error);
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Lights beyond the shader's limit are left out.
+    void draw(const WorldScene& world, const ViewPose& pose, const Lens& lens,
+              const std::vector<SceneLight>& lights);
+    // What the framebuffer holds now, rows from the top.
+    Image readPixels(int width, int height);
+
+private:
+    WorldRenderer() = default;
+    int uniform(const char* name) const;
+
+    GlApi gl_;
+    unsigned program_ = 0;
+    unsigned vertexArray_ = 0;
+};
+
+} // namespace sandbox::program

@@ -1,0 +1,379 @@
+#include "sandbox/app/script/replay_steps.h"
+
+#include "sandbox/app/render/png_file.h"
+#include "sandbox/app/script/replay_stage.h"
+#include "sandbox/app/script/script_line.h"
+#include "sandbox/standins/game/stand_in_game.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace sandbox::program {
+namespace {
+
+constexpr int framesToReachAWidget = 60; // a click or a value waits this long for its widget to be drawn
+constexpr float degrees = 3.14159265f / 180.0f;
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string nth(int occurrence) {
+    return occurrence > 1 ? " @" + std::to_string(occurrence) : "";
+}
+
+// wait FRAMES
+
+bool parseWait(const LineReader& line, ScriptStep& step) {
+    return line.count(2) && line.wholeNumber(1, 0, 1000000, "frames", step.frames);
+}
+
+bool runWait(ReplayStage& stage, const ScriptStep& step, std::string&) {
+    for (int i = 0; i < step.frames; ++i) {
+        stage.frame();
+    }
+    return true;
+}
+
+void describeWait(const ScriptStep& step, std::ostream& out) {
+    out << "wait " << step.frames;
+}
+
+// press KEY, hold KEY FRAMES
+
+bool parseKey(const LineReader& line, ScriptStep& step) {
+    const std::size_t count = line.size();
+    const bool hold = step.kind == StepKind::hold;
+    const std::size_t words = hold ? 3 : 2;
+    if (count > words && line.unquotedKeyName(1, count - (hold ? 1 : 0))) {
+        return false;
+    }
+    if (!line.count(words) || !line.key(1, step.keyCode)) {
+        return false;
+    }
+    step.text = line.word(1);
+    return !hold || line.wholeNumber(2, 1, 100000, "frames", step.frames);
+}
+
+bool runKey(ReplayStage& stage, const ScriptStep& step, std::string&) {
+    stage.world().pressKey(step.keyCode);
+    for (int i = 0; i < (step.kind == StepKind::press ? 1 : step.frames); ++i) {
+        stage.frame();
+    }
+    stage.world().setKeyHeld(step.keyCode, false);
+    stage.frame();
+    return true;
+}
+
+void describePress(const ScriptStep& step, std::ostream& out) {
+    out << "press " << step.text;
+}
+
+void describeHold(const ScriptStep& step, std::ostream& out) {
+    out << "hold " << step.text << ' ' << step.frames;
+}
+
+// click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE...
+
+bool parseLabelled(const LineReader& line, ScriptStep& step) {
+    const std::size_t count = line.size();
+    if (count < 2) {
+        return line.missing();
+    }
+    step.text = line.word(1);
+    std::size_t next = 2;
+    if (step.kind == StepKind::close) {
+        return line.count(2);
+    }
+    if (!line.occurrence(next, step.occurrence)) {
+        return false;
+    }
+    if (step.kind == StepKind::click) {
+        return next == count || line.unexpected(next);
+    }
+    for (; next < count; ++next) {
+        step.values.push_back(line.word(next));
+    }
+    return !step.values.empty() || line.missing("a VALUE after the label");
+}
+
+bool runClick(ReplayStage& stage, const ScriptStep& step, std::string& error) {
+    HeadlessImGuiSession& session = stage.session();
+    if (step.kind == StepKind::click) {
+        session.click(step.text, step.occurrence);
+    } else {
+        session.clickCloseBox(step.text);
+    }
+    for (int i = 0; i < framesToReachAWidget && session.clickPending(); ++i) {
+        stage.frame();
+    }
+    if (session.clickPending()) {
+        error = step.kind == StepKind::click ? "no widget \"" + step.text + "\" to click"
+                                             : "no window \"" + step.text + "\" with a close box";
+        return false;
+    }
+    stage.frame(); // what the click did shows in the next frame
+    return true;
+}
+
+bool runSet(ReplayStage& stage, const ScriptStep& step, std::string& error) {
+    WidgetDriver& driver = stage.driver();
+    driver.setValue(step.text, step.occurrence, step.values);
+    for (int i = 0; i < framesToReachAWidget && driver.settingPending(); ++i) {
+        stage.frame();
+    }
+    if (driver.settingPending()) {
+        error = "no widget \"" + step.text + "\" to set";
+        return false;
+    }
+    if (!driver.settingError().empty()) {
+        error = driver.settingError();
+        return false;
+    }
+    stage.frame();
+    return true;
+}
+
+void describeClick(const ScriptStep& step, std::ostream& out) {
+    out << "click " << quoted(step.text) << nth(step.occurrence);
+}
+
+void describeClose(const ScriptStep& step, std::ostream& out) {
+    out << "close " << quoted(step.text);
+}
+
+void describeSet(const ScriptStep& step, std::ostream& out) {
+    out << "set " << quoted(step.text) << nth(step.occurrence);
+    for (const std::string& value : step.values) {
+        out << ' ' << value;
+    }
+}
+
+// move forward|back|right|left|up|down METRES [over FRAMES], turn left|right|up|down DEGREES [over FRAMES]
+
+bool parseMotion(const LineReader& line, ScriptStep& step) {
+    const bool move = step.kind == StepKind::move;
+    if (line.size() < 3) {
+        return line.missing();
+    }
+    step.text = line.word(1);
+    return line.choice(1) && line.number(2, move ? "of metres" : "of degrees", step.amount) &&
+           line.over(step.frames);
+}
+
+Motion motionOf(const ScriptStep& step) {
+    Motion motion;
+    motion.framesLeft = step.frames;
+    const float share = step.amount / static_cast<float>(step.frames);
+    if (step.kind == StepKind::move) {
+        const std::string& way = step.text;
+        motion.step = way == "forward" ? Vec3{0, share, 0}
+                      : way == "back"  ? Vec3{0, -share, 0}
+                      : way == "right" ? Vec3{share, 0, 0}
+                      : way == "left"  ? Vec3{-share, 0, 0}
+                      : way == "up"    ? Vec3{0, 0, share}
+                                       : Vec3{0, 0, -share};
+    } else {
+        const float angle = share * degrees;
+        motion.yaw = step.text == "left" ? angle : step.text == "right" ? -angle : 0.0f;
+        motion.pitch = step.text == "up" ? angle : step.text == "down" ? -angle : 0.0f;
+    }
+    return motion;
+}
+
+bool runMotion(ReplayStage& stage, const ScriptStep& step, std::string&) {
+    stage.startMotion(motionOf(step));
+    while (stage.motionFramesLeft() > 0) {
+        stage.frame();
+    }
+    return true;
+}
+
+void describeMotion(const ScriptStep& step, std::ostream& out) {
+    out << (step.kind == StepKind::move ? "move " : "turn ") << step.text << ' ' << step.amount;
+    if (step.frames > 1) {
+        out << " over " << step.frames;
+    }
+}
+
+// place "WINDOW" X Y
+
+bool parsePlace(const LineReader& line, ScriptStep& step) {
+    if (!line.count(4)) {
+        return false;
+    }
+    step.text = line.word(1);
+    return line.number(2, "for X", step.x) && line.number(3, "for Y", step.y);
+}
+
+bool runPlace(ReplayStage& stage, const ScriptStep& step, std::string& error) {
+    stage.placeWindow(step.text, ImVec2(step.x, step.y));
+    stage.frame();
+    stage.frame();
+    error = stage.placementError();
+    return stage.placementError().empty();
+}
+
+void describePlace(const ScriptStep& step, std::ostream& out) {
+    out << "place " << quoted(step.text) << ' ' << step.x << ' ' << step.y;
+}
+
+// scroll "WINDOW" down|up NOTCHES
+
+bool parseScroll(const LineReader& line, ScriptStep& step) {
+    if (!line.count(4) || !line.choice(2)) {
+        return false;
+    }
+    step.text = line.word(1);
+    step.amount = line.word(2) == "down" ? -1.0f : 1.0f;
+    return line.wholeNumber(3, 1, 1000, "notches", step.frames);
+}
+
+bool runScroll(ReplayStage& stage, const ScriptStep& step, std::string& error) {
+    // One notch a frame, with the mouse over the window's middle, as ImGui reads a wheel.
+    for (int i = 0; i < step.frames; ++i) {
+        ImGuiWindow* window = ImGui::FindWindowByName(step.text.c_str());
+        if (window == nullptr || !window->Active) {
+            error = "no window \"" + step.text + "\" to scroll";
+            return false;
+        }
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(window->Pos.x + window->Size.x * 0.5f, window->Pos.y + window->Size.y * 0.5f);
+        io.MouseWheel = step.amount;
+        stage.frame();
+    }
+    stage.frame();
+    return true;
+}
+
+void describeScroll(const ScriptStep& step, std::ostream& out) {
+    out << "scroll " << quoted(step.text) << (step.amount < 0 ? " down " : " up ") << step.frames;
+}
+
+// screenshot NAME
+
+// Letters, digits, '-', '_' and '.', not starting with a dot: the name stays inside the output folder.
+bool validFileName(const std::string& name) {
+    return !name.empty() && name.size() <= 100 && name[0] != '.' &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '.';
+           });
+}
+
+bool parseScreenshot(const LineReader& line, ScriptStep& step) {
+    if (!line.count(2)) {
+        return false;
+    }
+    step.text = line.word(1);
+    return validFileName(step.text) ||
+           line.fault("takes a file name of up to 100 letters, digits, \"-\", \"_\" and \".\", "
+                      "not beginning with \".\"",
+                      1);
+}
+
+bool runScreenshot(ReplayStage& stage, const ScriptStep& step, std::string& error) {
+    stage.frame(true);
+    if (std::string reason; !writePng(stage.screenshotPath(step.text), stage.compositePicture(), reason)) {
+        error = "cannot write \"" + stage.screenshotPath(step.text) + "\": " + reason;
+        return false;
+    }
+    return true;
+}
+
+void describeScreenshot(const ScriptStep& step, std::ostream& out) {
+    out << "screenshot " << step.text;
+}
+
+// expect lights N
+
+bool parseExpectLights(const LineReader& line, ScriptStep& step) {
+    int lights = 0;
+    if (line.size() > 1 && line.word(1) != "lights") {
+        return line.unexpected(1);
+    }
+    if (!line.count(3) || !line.wholeNumber(2, 0, 100000, "lights", lights)) {
+        return false;
+    }
+    step.amount = static_cast<float>(lights);
+    return true;
+}
+
+bool runExpectLights(ReplayStage&, const ScriptStep& step, std::string& error) {
+    const std::size_t live = StandInGame::instance().liveComponents().size();
+    if (live != static_cast<std::size_t>(step.amount)) {
+        error = "the game holds " + std::to_string(live) + " live light(s)";
+        return false;
+    }
+    return true;
+}
+
+void describeExpectLights(const ScriptStep& step, std::ostream& out) {
+    out << "expect lights " << step.amount;
+}
+
+constexpr StepKindEntry kinds[] = {
+    {StepKind::wait, {"wait", "wait FRAMES", false}, parseWait, runWait, describeWait},
+    {StepKind::press, {"press", "press KEY", false}, parseKey, runKey, describePress},
+    {StepKind::hold, {"hold", "hold KEY FRAMES", false}, parseKey, runKey, describeHold},
+    {StepKind::click, {"click", "click \"LABEL\" [@N]", false}, parseLabelled, runClick, describeClick},
+    {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, runClick, describeClose},
+    {StepKind::set, {"set", "set \"LABEL\" [@N] VALUE...", false}, parseLabelled, runSet, describeSet},
+    {StepKind::move,
+     {"move", "move forward|back|right|left|up|down METRES [over FRAMES]", false},
+     parseMotion,
+     runMotion,
+     describeMotion},
+    {StepKind::turn,
+     {"turn", "turn left|right|up|down DEGREES [over FRAMES]", false},
+     parseMotion,
+     runMotion,
+     describeMotion},
+    {StepKind::place, {"place", "place \"WINDOW\" X Y", false}, parsePlace, runPlace, describePlace},
+    {StepKind::scroll,
+     {"scroll", "scroll \"WINDOW\" down|up NOTCHES", false},
+     parseScroll,
+     runScroll,
+     describeScroll},
+    {StepKind::screenshot,
+     {"screenshot", "screenshot NAME", false},
+     parseScreenshot,
+     runScreenshot,
+     describeScreenshot},
+    {StepKind::expectLights,
+     {"expect", "expect lights N", false},
+     parseExpectLights,
+     runExpectLights,
+     describeExpectLights},
+};
+
+// stepKind() finds a kind by its place in the table.
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        if (static_cast<std::size_t>(kinds[i].kind) != i) {
+            return false;
+        }
+    }
+    return std::size(kinds) == stepKindCount;
+}
+static_assert(inKindOrder(), "the step kinds' table holds every StepKind once, in order");
+
+} // namespace
+
+std::span<const StepKindEntry> stepKinds() noexcept {
+    return kinds;
+}
+
+const StepKindEntry& stepKind(StepKind kind) noexcept {
+    return kinds[static_cast<std::size_t>(kind)];
+}
+
+const StepKindEntry* stepKindNamed(std::string_view name) noexcept {
+    const auto found = std::find_if(std::begin(kinds), std::end(kinds),
+                                    [&](const StepKindEntry& entry) { return name == entry.command.name; });
+    return found != std::end(kinds) ? found : nullptr;
+}
+
+} // namespace sandbox::program

@@ -1,0 +1,17 @@
+#pragma once
+
+// The replay's summary file: what the add-on did to the game, step by step (the lights alive and the calls
+// made), the lights' fields at the end, and what the overlay showed.
+
+#include "sandbox/app/script/replay.h"
+
+#include <string>
+
+namespace sandbox::program {
+
+class SandboxWorld;
+
+std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName,
+                        const SandboxWorld& world);
+
+} // namespace sandbox::program

@@ -1,0 +1,249 @@
+#include "sandbox/standins/imgui/real_imgui_table.h"
+
+#include "diagnostics/printf_format.h"
+#include "sandbox/standins/imgui/trap_imgui_table.h"
+
+#include <imgui.h>
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
+namespace sandbox {
+namespace {
+
+using Table = host::ImGuiFunctionTable;
+namespace v190 = host::imgui;
+
+// A value of a 1.90 type as Dear ImGui 1.86 takes it; the other types are alike in both.
+::ImVec2 toLibrary(const v190::ImVec2& value) {
+    return ::ImVec2(value.x, value.y);
+}
+
+template <typename Value>
+Value toLibrary(Value value) {
+    return value;
+}
+
+// An entry whose 1.86 function takes the same arguments: Call names the function, and the entry converts
+// the arguments for it.
+template <typename Entry>
+struct Forwarded;
+
+template <typename Result, typename... Parameters>
+struct Forwarded<Result (*)(Parameters...)> {
+    template <typename Call>
+    static Result entry(Parameters... parameters) {
+        return Call{}(toLibrary(parameters)...);
+    }
+};
+
+// A bit of a 1.90 flag value, and where 1.86 has it: at another bit, or nowhere (0). Bits not listed are
+// alike in both.
+struct Renumbered {
+    int from;
+    int to;
+};
+
+int renumber(int flags, std::initializer_list<Renumbered> moves) {
+    int result = flags;
+    for (const Renumbered& move : moves) {
+        result &= ~move.from;
+    }
+    for (const Renumbered& move : moves) {
+        if ((flags & move.from) != 0) {
+            result |= move.to;
+        }
+    }
+    return result;
+}
+
+int windowFlags(v190::ImGuiWindowFlags flags) {
+    return renumber(flags, {{1 << 16, 1 << 18},   // NoNavInputs
+                            {1 << 17, 1 << 19},   // NoNavFocus
+                            {1 << 18, 1 << 20},   // UnsavedDocument
+                            {1 << 19, 0},         // NoDocking
+                            {1 << 29, 0},         // DockNodeHost
+                            {1 << 30, 1 << 16}}); // AlwaysUseWindowPadding
+}
+
+int treeNodeFlags(v190::ImGuiTreeNodeFlags flags) {
+    return renumber(flags, {{1 << 13, 0},         // SpanAllColumns
+                            {1 << 14, 1 << 13}}); // NavLeftJumpsBackHere
+}
+
+int hoveredFlags(v190::ImGuiHoveredFlags flags) {
+    return renumber(flags, {{1 << 4, 0},       // DockHierarchy
+                            {1 << 9, 1 << 8},  // AllowWhenOverlappedByWindow: 1.86's AllowWhenOverlapped
+                            {1 << 10, 1 << 9}, // AllowWhenDisabled
+                            {1 << 11, 0},      // NoNavOverride
+                            {1 << 12, 0},      // ForTooltip
+                            {1 << 13, 0},      // Stationary
+                            {1 << 14, 0},      // DelayNone
+                            {1 << 15, 0},      // DelayShort
+                            {1 << 16, 0},      // DelayNormal
+                            {1 << 17, 0}});    // NoSharedDelay
+}
+
+// The host's IO object of 1.90's layout: filled from Dear ImGui's own on the first GetIO of each frame, and
+// its MouseDrawCursor carried back before the frame is rendered.
+struct AdaptedIo {
+    v190::ImGuiIO fields{};
+    unsigned char rest[v190::imguiIoSize - sizeof(v190::ImGuiIO)]{};
+};
+AdaptedIo adaptedIo;
+ImGuiContext* adaptedContext = nullptr;
+int adaptedFrame = -1;
+
+bool adaptedThisFrame() {
+    return adaptedContext == ImGui::GetCurrentContext() && adaptedFrame == ImGui::GetFrameCount();
+}
+
+// The entries that adapt; every other used entry is Forwarded.
+template <auto Member>
+struct Adapted {};
+
+template <>
+struct Adapted<&Table::GetIO> {
+    static v190::ImGuiIO& entry() {
+        const ::ImGuiIO& io = ImGui::GetIO();
+        if (!adaptedThisFrame()) {
+            v190::ImGuiIO& to = adaptedIo.fields;
+            to.ConfigFlags = io.ConfigFlags;
+            to.BackendFlags = io.BackendFlags;
+            to.DisplaySize = v190::ImVec2(io.DisplaySize.x, io.DisplaySize.y);
+            to.DeltaTime = io.DeltaTime;
+            to.IniSavingRate = io.IniSavingRate;
+            to.IniFilename = io.IniFilename;
+            to.LogFilename = io.LogFilename;
+            to.UserData = io.UserData;
+            to.Fonts = reinterpret_cast<v190::ImFontAtlas*>(io.Fonts);
+            to.FontGlobalScale = io.FontGlobalScale;
+            to.FontAllowUserScaling = io.FontAllowUserScaling;
+            to.FontDefault = reinterpret_cast<v190::ImFont*>(io.FontDefault);
+            to.DisplayFramebufferScale =
+                v190::ImVec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y);
+            to.MouseDrawCursor = io.MouseDrawCursor;
+            adaptedContext = ImGui::GetCurrentContext();
+            adaptedFrame = ImGui::GetFrameCount();
+        }
+        return adaptedIo.fields;
+    }
+};
+
+template <>
+struct Adapted<&Table::Begin> {
+    static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
+        return ImGui::Begin(name, p_open, windowFlags(flags));
+    }
+};
+
+template <>
+struct Adapted<&Table::BeginPopupModal> {
+    static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
+        return ImGui::BeginPopupModal(name, p_open, windowFlags(flags));
+    }
+};
+
+// 1.90's getter returns the item's text; 1.86's reports it through a pointer.
+template <>
+struct Adapted<&Table::Combo3> {
+    struct Getter {
+        const char* (*getter)(void* user_data, int idx);
+        void* userData;
+    };
+    static bool item(void* data, int index, const char** text) {
+        const Getter& getter = *static_cast<const Getter*>(data);
+        *text = getter.getter(getter.userData, index);
+        return *text != nullptr;
+    }
+    static bool entry(const char* label, int* current_item, const char* (*getter)(void* user_data, int idx),
+                      void* user_data, int items_count, int popup_max_height_in_items) {
+        Getter adapted{getter, user_data};
+        return ImGui::Combo(label, current_item, &item, &adapted, items_count, popup_max_height_in_items);
+    }
+};
+
+// 1.86's callback data has another layout than 1.90's, and this table does not translate it.
+template <>
+struct Adapted<&Table::InputText> {
+    static bool entry(const char* label, char* buf, size_t buf_size, v190::ImGuiInputTextFlags flags,
+                      v190::ImGuiInputTextCallback callback, void* user_data) {
+        if (callback != nullptr) {
+            std::fputs("the real ImGui table adapts no InputText callback\n", stderr);
+            std::abort();
+        }
+        return ImGui::InputText(label, buf, buf_size, flags, nullptr, user_data);
+    }
+};
+
+template <>
+struct Adapted<&Table::CollapsingHeader> {
+    static bool entry(const char* label, v190::ImGuiTreeNodeFlags flags) {
+        return ImGui::CollapsingHeader(label, treeNodeFlags(flags));
+    }
+};
+
+template <>
+struct Adapted<&Table::CollapsingHeader2> {
+    static bool entry(const char* label, bool* p_visible, v190::ImGuiTreeNodeFlags flags) {
+        return ImGui::CollapsingHeader(label, p_visible, treeNodeFlags(flags));
+    }
+};
+
+// The format and its arguments go on as they came, checked as a format where they came from.
+template <>
+struct Adapted<&Table::TextV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) { ImGui::TextV(fmt, args); }
+};
+
+template <>
+struct Adapted<&Table::SetTooltipV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) {
+        ImGui::SetTooltipV(fmt, args);
+    }
+};
+
+template <>
+struct Adapted<&Table::IsItemHovered> {
+    static bool entry(v190::ImGuiHoveredFlags flags) { return ImGui::IsItemHovered(hoveredFlags(flags)); }
+};
+
+template <auto Member, typename Call>
+constexpr auto served() {
+    if constexpr (requires { &Adapted<Member>::entry; }) {
+        return &Adapted<Member>::entry;
+    } else {
+        using Entry = std::remove_cvref_t<decltype(std::declval<Table&>().*Member)>;
+        return &Forwarded<Entry>::template entry<Call>;
+    }
+}
+
+Table makeTable() {
+    Table table = trapImGuiTable();
+#define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments)                           \
+    table.member =                                                                                           \
+        served<&Table::member, decltype([](auto... values) { return ImGui::function(values...); })>();
+#include "host/imgui_table_entries.h"
+    return table;
+}
+
+} // namespace
+
+const host::ImGuiFunctionTable& realImGuiTable() noexcept {
+    static const Table table = makeTable();
+    return table;
+}
+
+void renderRealImGuiFrame() {
+    if (adaptedThisFrame()) {
+        ImGui::GetIO().MouseDrawCursor = adaptedIo.fields.MouseDrawCursor;
+    }
+    ImGui::Render();
+}
+
+} // namespace sandbox
