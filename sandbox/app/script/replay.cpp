@@ -12,7 +12,6 @@
 #include "sandbox/standins/game/stand_in_game.h"
 #include "sandbox/standins/imgui/headless_imgui_session.h"
 #include "sandbox/standins/imgui/overlay_windows.h"
-#include "sandbox/standins/imgui/widget_driver.h"
 #include "sandbox/standins/world/world.h"
 
 #include <imgui.h>
@@ -49,7 +48,6 @@ public:
         if (imguiOpenGl_) {
             shutdownImGuiOpenGl();
         }
-        driver_.reset();
         session_.reset();
         renderer_.reset();
         context_.reset();
@@ -65,7 +63,6 @@ public:
     // The stage the steps run on (replay_stage.h), with frame() and screenshotPath() below.
     SandboxWorld& world() override { return world_; }
     HeadlessImGuiSession& session() override { return *session_; }
-    WidgetDriver& driver() override { return *driver_; }
     void startMotion(const Motion& motion) override { motion_ = motion; }
     int motionFramesLeft() const override { return motion_.framesLeft; }
     void placeWindow(const std::string& name, ImVec2 at) override {
@@ -149,9 +146,7 @@ private:
             return false;
         }
         imguiOpenGl_ = true;
-        driver_ = std::make_unique<WidgetDriver>(session_->table());
-
-        return world_.start(worldOptionsFrom(settings), driver_->table(), error);
+        return world_.start(worldOptionsFrom(settings), session_->table(), error);
     }
 
     std::string screenshotPath(const std::string& name) const override {
@@ -165,7 +160,6 @@ private:
         }
         world_.beforeFrame(seconds_);
         beginImGuiOpenGlFrame();
-        driver_->beginFrame();
         session_->frame([&] {
             placePendingWindow();
             world_.drawOverlay();
@@ -207,8 +201,8 @@ private:
         record.callSummary = describeCalls(record.calls, names_); // names the new lights in call order
         record.lights = takeInventory(names_);
         record.windows = windows_;
-        record.texts = driver_ ? driver_->texts() : std::vector<std::string>{};
-        record.buttons = driver_ ? driver_->buttons() : std::vector<std::string>{};
+        record.texts = session_ ? session_->texts() : std::vector<std::string>{};
+        record.buttons = session_ ? session_->buttons() : std::vector<std::string>{};
         record.camera = world_.cameraPose();
         return record;
     }
@@ -243,7 +237,6 @@ private:
     std::unique_ptr<WorldRenderer> renderer_;
     std::unique_ptr<HeadlessImGuiSession> session_;
     bool imguiOpenGl_ = false;
-    std::unique_ptr<WidgetDriver> driver_;
     SandboxWorld world_;
     WorldScene world_scene_ = defaultWorld();
 

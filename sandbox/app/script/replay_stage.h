@@ -5,7 +5,6 @@
 
 #include "sandbox/app/render/image.h"
 #include "sandbox/standins/imgui/headless_imgui_session.h"
-#include "sandbox/standins/imgui/widget_driver.h"
 #include "sandbox/standins/world/vector_math.h"
 #include "sandbox/standins/world/world.h"
 
@@ -32,7 +31,6 @@ public:
     virtual void frame(bool picture = false) = 0;
     virtual SandboxWorld& world() = 0;
     virtual HeadlessImGuiSession& session() = 0;
-    virtual WidgetDriver& driver() = 0;
 
     // The motion goes on in the frames that follow, one share a frame.
     virtual void startMotion(const Motion& motion) = 0;

@@ -120,17 +120,17 @@ bool runClick(ReplayStage& stage, const ScriptStep& step, std::string& error) {
 }
 
 bool runSet(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    WidgetDriver& driver = stage.driver();
-    driver.setValue(step.text, step.occurrence, step.values);
-    for (int i = 0; i < framesToReachAWidget && driver.settingPending(); ++i) {
+    HeadlessImGuiSession& session = stage.session();
+    session.setValue(step.text, step.occurrence, step.values);
+    for (int i = 0; i < framesToReachAWidget && session.settingPending(); ++i) {
         stage.frame();
     }
-    if (driver.settingPending()) {
+    if (session.settingPending()) {
         error = "no widget \"" + step.text + "\" to set";
         return false;
     }
-    if (!driver.settingError().empty()) {
-        error = driver.settingError();
+    if (!session.settingOutcome()) {
+        error = session.settingOutcome().error();
         return false;
     }
     stage.frame();

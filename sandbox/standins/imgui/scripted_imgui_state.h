@@ -8,6 +8,7 @@
 #include "host/imgui_types.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
 #include "sandbox/standins/imgui/scripted_imgui_table.h"
+#include "sandbox/standins/imgui/widget_finder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,8 +34,7 @@ struct IoBlock {
 static_assert(sizeof(IoBlock) == imguiIoSize && offsetof(IoBlock, fields) == 0);
 
 struct Answer {
-    std::string label;
-    int occurrence = 1;
+    WidgetName widget;
     ScriptedValue value{};
     bool used = false;
 };
@@ -63,7 +63,6 @@ struct ScriptedImGuiTable::State {
     using Item = scripted_imgui::Item;
     using Scope = scripted_imgui::Scope;
 
-    host::ImGuiFunctionTable table{};
     IoBlock io;
     double time = 0.0;
     float windowWidth = 400.0f;
@@ -74,7 +73,7 @@ struct ScriptedImGuiTable::State {
     std::vector<std::string> unused;
 
     std::vector<Answer> clicks, hovers, values, closeBoxes, collapsed;
-    std::map<std::string, int, std::less<>> seen; // widgets drawn this frame, by label
+    WidgetFinder finder; // the widgets drawn this frame
     bool lastItemClicked = false;
     bool lastItemHovered = false;
 
@@ -89,7 +88,7 @@ struct ScriptedImGuiTable::State {
 
     Answer* take(std::vector<Answer>& answers, std::string_view label, int occurrence) {
         for (Answer& answer : answers) {
-            if (!answer.used && answer.label == label && answer.occurrence == occurrence) {
+            if (!answer.used && answer.widget.label == label && answer.widget.occurrence == occurrence) {
                 answer.used = true;
                 return &answer;
             }
@@ -98,13 +97,13 @@ struct ScriptedImGuiTable::State {
     }
 
     Item item(const char* label) {
-        const int occurrence = ++seen[label];
+        const int occurrence = finder.drawn(label);
         Item found;
         found.clicked = take(clicks, label, occurrence) != nullptr;
         lastItemClicked = found.clicked;
         lastItemHovered = take(hovers, label, occurrence) != nullptr;
         for (Answer& answer : values) {
-            if (!answer.used && answer.label == label && answer.occurrence == occurrence) {
+            if (!answer.used && answer.widget.label == label && answer.widget.occurrence == occurrence) {
                 found.value = &answer; // taken only by a widget that can use it
             }
         }
@@ -125,7 +124,7 @@ struct ScriptedImGuiTable::State {
         if (const T* value = std::get_if<T>(&answer->value)) {
             return value;
         }
-        problem("the value scripted for " + transcript::quoted(answer->label) + " is not " + what);
+        problem("the value scripted for " + transcript::quoted(answer->widget.label) + " is not " + what);
         return nullptr;
     }
 
@@ -179,8 +178,10 @@ struct ScriptedImGuiTable::State {
     void listUnused(const std::vector<Answer>& answers, const char* kind) {
         for (const Answer& answer : answers) {
             if (!answer.used) {
-                unused.push_back(std::string(kind) + ' ' + transcript::quoted(answer.label) +
-                                 (answer.occurrence != 1 ? " #" + std::to_string(answer.occurrence) : ""));
+                unused.push_back(std::string(kind) + ' ' + transcript::quoted(answer.widget.label) +
+                                 (answer.widget.occurrence != 1
+                                      ? " #" + std::to_string(answer.widget.occurrence)
+                                      : ""));
             }
         }
     }

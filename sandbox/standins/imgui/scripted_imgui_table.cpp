@@ -29,7 +29,6 @@ host::ImGuiFunctionTable scriptedTable() {
 } // namespace
 
 ScriptedImGuiTable::ScriptedImGuiTable() : state_(std::make_unique<State>()) {
-    state_->table = scriptedTable();
     makeCurrent();
 }
 
@@ -39,8 +38,10 @@ ScriptedImGuiTable::~ScriptedImGuiTable() {
     }
 }
 
+// One table for every instance: its entries answer from the current one's state.
 const host::ImGuiFunctionTable& ScriptedImGuiTable::table() const noexcept {
-    return state_->table;
+    static const host::ImGuiFunctionTable table = scriptedTable();
+    return table;
 }
 
 void ScriptedImGuiTable::makeCurrent() noexcept {
@@ -48,23 +49,23 @@ void ScriptedImGuiTable::makeCurrent() noexcept {
 }
 
 void ScriptedImGuiTable::click(std::string label, int occurrence) {
-    state_->clicks.push_back(Answer{std::move(label), occurrence, {}, false});
+    state_->clicks.push_back(Answer{WidgetName{std::move(label), occurrence}, {}, false});
 }
 
 void ScriptedImGuiTable::hover(std::string label, int occurrence) {
-    state_->hovers.push_back(Answer{std::move(label), occurrence, {}, false});
+    state_->hovers.push_back(Answer{WidgetName{std::move(label), occurrence}, {}, false});
 }
 
 void ScriptedImGuiTable::setValue(std::string label, ScriptedValue value, int occurrence) {
-    state_->values.push_back(Answer{std::move(label), occurrence, std::move(value), false});
+    state_->values.push_back(Answer{WidgetName{std::move(label), occurrence}, std::move(value), false});
 }
 
 void ScriptedImGuiTable::pressCloseBox(std::string name) {
-    state_->closeBoxes.push_back(Answer{std::move(name), 1, {}, false});
+    state_->closeBoxes.push_back(Answer{WidgetName{std::move(name), 1}, {}, false});
 }
 
 void ScriptedImGuiTable::collapse(std::string windowName) {
-    state_->collapsed.push_back(Answer{std::move(windowName), 1, {}, false});
+    state_->collapsed.push_back(Answer{WidgetName{std::move(windowName), 1}, {}, false});
 }
 
 void ScriptedImGuiTable::setTime(double seconds) {
@@ -115,7 +116,7 @@ void ScriptedImGuiTable::endFrame() {
     s.values.clear();
     s.closeBoxes.clear();
     s.collapsed.clear();
-    s.seen.clear();
+    s.finder.nextFrame();
     s.lastItemClicked = s.lastItemHovered = false;
     ++s.frame;
 }

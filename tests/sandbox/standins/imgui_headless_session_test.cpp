@@ -83,8 +83,9 @@ TEST_F(HeadlessImGuiSessionDeathTest, ClicksTheNthOfWidgetsWhoseLabelsRepeatUnde
             gui::End();
         };
         session.click("X", 2);
-        session.frameUntilClicked(draw);
-        return childCheck(removed == std::vector<int>{2}, "only the second row's button was clicked");
+        const bool clicked = session.frameUntilClicked(draw);
+        return childCheck(clicked, "the click was made") &&
+               childCheck(removed == std::vector<int>{2}, "only the second row's button was clicked");
     });
 }
 
