@@ -46,7 +46,7 @@ public:
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
 
         sandbox::StandInGame::instance().reset();
-        auto& process = platform::native::ProcessModel::instance();
+        auto& process = sandbox::StandInProcess::instance();
         process.reset();
         sandbox::installStandInGame(process);
         sandbox::installStandInHost(process);

@@ -39,7 +39,7 @@ void resetAddonGlobals() {
     sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32
-    platform::native::ProcessModel::instance().reset();
+    sandbox::StandInProcess::instance().reset();
 #endif
 }
 

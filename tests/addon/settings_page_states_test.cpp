@@ -70,7 +70,7 @@ protected:
         SettingsPage::SetUp();
         game.reset();
 #ifndef _WIN32
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
 #endif
     }
     void TearDown() override {

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         AddonGlobalsTest::SetUp();
         game.reset();
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
     }
     void TearDown() override {
         AddonGlobalsTest::TearDown();

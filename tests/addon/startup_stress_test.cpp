@@ -109,7 +109,7 @@ protected:
     void startRound() {
         addon_testing::resetAddonGlobals();
         game.reset();
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
     }
 
     sandbox::StandInGame& game = sandbox::StandInGame::instance();

@@ -46,7 +46,7 @@ TEST_F(Startup, ListsEveryBlockAsMissingInTheFixedOrder) {
 }
 
 #ifndef _WIN32
-// The native process model can be made to lack its first module; on Windows the test program is one.
+// The stand-in process can be made to lack its first module; on Windows the test program is one.
 TEST_F(Startup, WithoutTheGameModuleNothingIsScannedAndTheGameIsIncompatible) {
     runStartup(solmaraManager);
 
@@ -69,7 +69,7 @@ TEST_F(Startup, WithoutTheGameModuleNothingIsScannedAndTheGameIsIncompatible) {
 }
 
 TEST_F(Startup, ARequestWhoseThreadCannotBeCreatedChangesNothing) {
-    platform::native::ProcessModel::instance().threadCreationFails = true;
+    sandbox::StandInProcess::instance().threadCreationFails = true;
     EXPECT_FALSE(startStartupThread());
     waitForStartupRuns();
     EXPECT_EQ(solmaraManager.state.load(), StartupState::NotStarted);

@@ -20,7 +20,7 @@ constexpr const char* settingsPageWindow = "Debug##Default";
 } // namespace
 
 AddonWorld::AddonWorld() : session(displaySize) {
-    auto& process = platform::native::ProcessModel::instance();
+    auto& process = sandbox::StandInProcess::instance();
     game.reset();
     host.reset();
     sandbox::installStandInGame(process); // first: the add-on scans the process's first module

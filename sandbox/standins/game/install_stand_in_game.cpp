@@ -6,8 +6,8 @@
 
 namespace sandbox {
 
-platform::native::ProcessModel::Module& installStandInGame(platform::native::ProcessModel& process,
-                                                           const char* moduleName) {
+sandbox::StandInProcess::Module& installStandInGame(sandbox::StandInProcess& process,
+                                                    const char* moduleName) {
     const StandInGame& game = StandInGame::instance();
     return process.addModule(moduleName, game.imageBase(), game.imageSize());
 }

@@ -6,11 +6,11 @@
 
 namespace sandbox {
 
-// Enters the stand-in game into the native process model with its image. The add-on's start-up scans the
+// Enters the stand-in game into the stand-in process with its image. The add-on's start-up scans the
 // process's first module, so call this first, on an empty model. (On Windows the test executable itself is
 // the game and carries the image.)
-platform::native::ProcessModel::Module& installStandInGame(platform::native::ProcessModel& process,
-                                                           const char* moduleName = "Cyberpunk2077.exe");
+sandbox::StandInProcess::Module& installStandInGame(sandbox::StandInProcess& process,
+                                                    const char* moduleName = "Cyberpunk2077.exe");
 
 } // namespace sandbox
 

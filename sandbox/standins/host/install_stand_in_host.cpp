@@ -14,8 +14,8 @@ void* address(Function* function) {
 
 } // namespace
 
-platform::native::ProcessModel::Module& installStandInHost(platform::native::ProcessModel& process,
-                                                           const char* moduleName) {
+sandbox::StandInProcess::Module& installStandInHost(sandbox::StandInProcess& process,
+                                                    const char* moduleName) {
     auto& module = process.addModule(moduleName);
     process.addExport(module, host::entryName::registerAddon, address(&StandInHost::registerAddon));
     process.addExport(module, host::entryName::unregisterAddon, address(&StandInHost::unregisterAddon));

@@ -6,10 +6,10 @@
 
 namespace sandbox {
 
-// Enters the stand-in host into the native process model as a module that exports the registration entry
+// Enters the stand-in host into the stand-in process as a module that exports the registration entry
 // points by their names, as the real host's module does.
-platform::native::ProcessModel::Module& installStandInHost(platform::native::ProcessModel& process,
-                                                           const char* moduleName = "ReShade64.dll");
+sandbox::StandInProcess::Module& installStandInHost(sandbox::StandInProcess& process,
+                                                    const char* moduleName = "ReShade64.dll");
 
 } // namespace sandbox
 

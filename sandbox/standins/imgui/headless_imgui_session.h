@@ -1,8 +1,8 @@
 #pragma once
 
 // Dear ImGui without a screen, used as a user uses it: a context of its own with a built font atlas, frames
-// of a fixed size and time step (NewFrame, the caller's drawing, Render), and the user's hand. A click goes to
-// a widget by its label, through ImGui's mouse input on the frames that follow; a value goes into a widget
+// of a fixed size and time step (NewFrame, the caller's drawing, Render), and the user's hand. A click goes
+// to a widget by its label, through ImGui's mouse input on the frames that follow; a value goes into a widget
 // as a user types it; and the texts and buttons each frame drew are noted, so that a caller can read what
 // the add-on showed.
 //

@@ -178,10 +178,9 @@ struct ScriptedImGuiTable::State {
     void listUnused(const std::vector<Answer>& answers, const char* kind) {
         for (const Answer& answer : answers) {
             if (!answer.used) {
-                unused.push_back(std::string(kind) + ' ' + transcript::quoted(answer.widget.label) +
-                                 (answer.widget.occurrence != 1
-                                      ? " #" + std::to_string(answer.widget.occurrence)
-                                      : ""));
+                unused.push_back(
+                    std::string(kind) + ' ' + transcript::quoted(answer.widget.label) +
+                    (answer.widget.occurrence != 1 ? " #" + std::to_string(answer.widget.occurrence) : ""));
             }
         }
     }

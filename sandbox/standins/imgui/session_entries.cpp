@@ -146,11 +146,11 @@ struct HeadlessImGuiSession::Entries {
     static bool dragInt(const char* label, int* v, float speed, int lo, int hi, const char* format,
                         v190::ImGuiSliderFlags flags) {
         const bool changed = real().DragInt(label, v, speed, lo, hi, format, flags);
-        return noteWidget(label)
-                   ? type([&](const std::string& name, const Words& words) {
-                         return enterWholeNumber(name, words, v);
-                     }) || changed
-                   : changed;
+        return noteWidget(label) ? type([&](const std::string& name, const Words& words) {
+                                       return enterWholeNumber(name, words, v);
+                                   }) ||
+                                       changed
+                                 : changed;
     }
     static bool sliderFloat(const char* label, float* v, float lo, float hi, const char* format,
                             v190::ImGuiSliderFlags flags) {
@@ -174,8 +174,10 @@ struct HeadlessImGuiSession::Entries {
                           v190::ImGuiInputTextCallback callback, void* userData) {
         const bool changed = real().InputText(label, buffer, size, flags, callback, userData);
         return noteWidget(label) ? type([&](const std::string& name, const Words& words) {
-            return enterText(name, words, buffer, size, (flags & v190::inputTextFlags::readOnly) != 0);
-        }) || changed
+                                       return enterText(name, words, buffer, size,
+                                                        (flags & v190::inputTextFlags::readOnly) != 0);
+                                   }) ||
+                                       changed
                                  : changed;
     }
     static bool checkbox(const char* label, bool* v) {
@@ -191,8 +193,9 @@ struct HeadlessImGuiSession::Entries {
     static bool combo(const char* label, int* current, const char* const items[], int count, int height) {
         const bool changed = real().Combo(label, current, items, count, height);
         return noteWidget(label) ? type([&](const std::string& name, const Words& words) {
-            return enterItem(name, words, current, items, count);
-        }) || changed
+                                       return enterItem(name, words, current, items, count);
+                                   }) ||
+                                       changed
                                  : changed;
     }
 

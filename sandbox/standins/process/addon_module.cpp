@@ -15,7 +15,7 @@ void* address(Function* function) {
 
 } // namespace
 
-platform::native::ProcessModel::Module& installAddonModule(platform::native::ProcessModel& process) {
+sandbox::StandInProcess::Module& installAddonModule(sandbox::StandInProcess& process) {
     auto& module = process.addModule("SolmaraAddon.addon");
     process.addExport(module, "NAME", const_cast<void*>(static_cast<const void*>(&NAME)));
     process.addExport(module, "DESCRIPTION", const_cast<void*>(static_cast<const void*>(&DESCRIPTION)));

@@ -7,9 +7,9 @@
 namespace sandbox {
 
 // The native counterpart of loading SolmaraAddon.addon: enters the add-on, which is linked into this
-// program, into the process model as a module with its four exports, so that the host and the camera tools
+// program, into the stand-in process as a module with its four exports, so that the host and the camera tools
 // find it by name as they would find the DLL.
-platform::native::ProcessModel::Module& installAddonModule(platform::native::ProcessModel& process);
+sandbox::StandInProcess::Module& installAddonModule(sandbox::StandInProcess& process);
 
 } // namespace sandbox
 

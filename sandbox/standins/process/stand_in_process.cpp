@@ -6,25 +6,25 @@
 
 #include <thread>
 
-namespace platform::native {
+namespace sandbox {
 
-ProcessModel& ProcessModel::instance() {
-    static ProcessModel model;
+StandInProcess& StandInProcess::instance() {
+    static StandInProcess model;
     return model;
 }
 
-ProcessModel::Module& ProcessModel::addModule(std::string name, const std::uint8_t* image,
-                                              std::uint32_t imageSize) {
+StandInProcess::Module& StandInProcess::addModule(std::string name, const std::uint8_t* image,
+                                                  std::uint32_t imageSize) {
     std::lock_guard guard(mutex_);
     return modules_.emplace_back(Module{std::move(name), image, imageSize, {}});
 }
 
-void ProcessModel::addExport(Module& module, const std::string& name, void* address) {
+void StandInProcess::addExport(Module& module, const std::string& name, void* address) {
     std::lock_guard guard(mutex_);
     module.exports[name] = address;
 }
 
-void ProcessModel::reset() {
+void StandInProcess::reset() {
     std::lock_guard guard(mutex_);
     modules_.clear();
     enumerationFails = false;
@@ -33,7 +33,7 @@ void ProcessModel::reset() {
     threadCreationFails = false;
 }
 
-bool ProcessModel::enumerate(void** handles, std::uint32_t capacityBytes, std::uint32_t& bytesNeeded) {
+bool StandInProcess::enumerate(void** handles, std::uint32_t capacityBytes, std::uint32_t& bytesNeeded) {
     std::lock_guard guard(mutex_);
     if (enumerationFails) {
         return false;
@@ -46,7 +46,7 @@ bool ProcessModel::enumerate(void** handles, std::uint32_t capacityBytes, std::u
     return true;
 }
 
-void* ProcessModel::exportOf(void* handle, const char* name) {
+void* StandInProcess::exportOf(void* handle, const char* name) {
     std::lock_guard guard(mutex_);
     for (Module& module : modules_) {
         if (&module == handle) {
@@ -57,7 +57,7 @@ void* ProcessModel::exportOf(void* handle, const char* name) {
     return nullptr; // not a handle of this process
 }
 
-bool ProcessModel::firstImage(const std::uint8_t*& base, std::uint32_t& size) {
+bool StandInProcess::firstImage(const std::uint8_t*& base, std::uint32_t& size) {
     std::lock_guard guard(mutex_);
     if (processOpenFails || enumerationFails || moduleInformationFails || modules_.empty()) {
         return false;
@@ -67,23 +67,23 @@ bool ProcessModel::firstImage(const std::uint8_t*& base, std::uint32_t& size) {
     return true;
 }
 
-} // namespace platform::native
+} // namespace sandbox
 
 namespace platform {
 
 bool enumerateModules(ModuleHandle* handles, std::uint32_t capacityBytes,
                       std::uint32_t& bytesNeeded) noexcept {
-    return native::ProcessModel::instance().enumerate(handles, capacityBytes, bytesNeeded);
+    return sandbox::StandInProcess::instance().enumerate(handles, capacityBytes, bytesNeeded);
 }
 
 void* findExport(ModuleHandle module, const char* name) noexcept {
-    return native::ProcessModel::instance().exportOf(module, name);
+    return sandbox::StandInProcess::instance().exportOf(module, name);
 }
 
 bool firstModuleImage(ModuleImage& image) noexcept {
     const std::uint8_t* base = nullptr;
     std::uint32_t size = 0;
-    if (!native::ProcessModel::instance().firstImage(base, size)) {
+    if (!sandbox::StandInProcess::instance().firstImage(base, size)) {
         return false;
     }
     image.base = base;
@@ -92,7 +92,7 @@ bool firstModuleImage(ModuleImage& image) noexcept {
 }
 
 bool startDetachedThread(void (*body)(void*), void* argument) noexcept {
-    if (native::ProcessModel::instance().threadCreationFails) {
+    if (sandbox::StandInProcess::instance().threadCreationFails) {
         return false;
     }
     try {

@@ -8,12 +8,12 @@
 #include <mutex>
 #include <string>
 
-namespace platform::native {
+namespace sandbox {
 
 // The native build's stand-in for the operating system's view of the process: a list of modules, each with
 // a name, an image and named exports. The sandbox and the tests fill it; the platform functions of
 // platform/process.h answer from it. Switches let a test make each system call fail.
-class ProcessModel {
+class StandInProcess {
 public:
     struct Module {
         std::string name;
@@ -22,7 +22,7 @@ public:
         std::map<std::string, void*> exports;
     };
 
-    static ProcessModel& instance();
+    static StandInProcess& instance();
 
     // Appends a module; the reference stays valid until reset(). Its address is the module's handle.
     Module& addModule(std::string name, const std::uint8_t* image = nullptr, std::uint32_t imageSize = 0);
@@ -45,6 +45,6 @@ private:
     std::deque<Module> modules_;
 };
 
-} // namespace platform::native
+} // namespace sandbox
 
 #endif

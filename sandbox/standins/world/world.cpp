@@ -22,8 +22,8 @@ namespace {
 constexpr unsigned homeKey = 0x24;
 
 // An exported text of the add-on (NAME, DESCRIPTION), read as the host reads it.
-std::string exportedText(platform::native::ProcessModel::Module& module, const char* name) {
-    void* address = platform::native::ProcessModel::instance().exportOf(&module, name);
+std::string exportedText(sandbox::StandInProcess::Module& module, const char* name) {
+    void* address = sandbox::StandInProcess::instance().exportOf(&module, name);
     if (address == nullptr) {
         return "";
     }
@@ -52,7 +52,7 @@ bool SandboxWorld::start(const WorldOptions& options, const host::ImGuiFunctionT
     }
     writePose(game.cameraSystem(), options.cameraPose, game.coordinateFactor());
 
-    auto& process = platform::native::ProcessModel::instance();
+    auto& process = sandbox::StandInProcess::instance();
     process.reset();
     installStandInGame(process);
     installStandInHost(process);

@@ -9,24 +9,24 @@
 
 namespace {
 
-using platform::native::ProcessModel;
 using sandbox::StandInGame;
+using sandbox::StandInProcess;
 
 class InstallStandInGame : public testing::Test {
 protected:
     void SetUp() override {
-        ProcessModel::instance().reset();
+        StandInProcess::instance().reset();
         StandInGame::instance().reset();
     }
     void TearDown() override {
-        ProcessModel::instance().reset();
+        StandInProcess::instance().reset();
         StandInGame::instance().reset();
     }
 };
 
 TEST_F(InstallStandInGame, MakesTheGameImageTheFirstModulesImage) {
-    sandbox::installStandInGame(ProcessModel::instance());
-    ProcessModel::instance().addModule("ReShade64.dll");
+    sandbox::installStandInGame(StandInProcess::instance());
+    StandInProcess::instance().addModule("ReShade64.dll");
 
     platform::ModuleImage image;
     ASSERT_TRUE(platform::firstModuleImage(image));

@@ -22,7 +22,7 @@ class StandInCameraTools : public addon_testing::AddonGlobalsTest {
 protected:
     void SetUp() override {
         AddonGlobalsTest::SetUp();
-        platform::native::ProcessModel::instance().addModule("game.exe");
+        sandbox::StandInProcess::instance().addModule("game.exe");
     }
     testing_support::ScratchDirectory scratch; // connecting starts a start-up run, which writes its log here
 };
@@ -35,7 +35,7 @@ TEST_F(StandInCameraTools, FindNothingToConnectToWithoutTheAddOnsExports) {
 }
 
 TEST_F(StandInCameraTools, ConnectByTheExportsAndWriteTheirCameraInTheBlockLayout) {
-    sandbox::installAddonModule(platform::native::ProcessModel::instance());
+    sandbox::installAddonModule(sandbox::StandInProcess::instance());
     sandbox::StandInCameraTools tools;
     ASSERT_TRUE(tools.connect());
     EXPECT_EQ(tools.block(), getDataFromCameraToolsBuffer());
