@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 // The help texts are the usage's lines; a new line goes on in the help column.
@@ -128,4 +128,4 @@ std::string usage() {
     return text;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

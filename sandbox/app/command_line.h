@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct CommandLine {
     bool help = false;
@@ -32,4 +32,4 @@ std::span<const CommandLineOption> commandLineOptions() noexcept;
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 std::string usage();
 
-} // namespace sandbox::program
+} // namespace sandbox::app

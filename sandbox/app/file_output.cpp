@@ -4,18 +4,17 @@
 #include <cstdio>
 #include <system_error>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 std::string systemReason(int number) {
     return std::error_code(number, std::generic_category()).message();
 }
 
-bool writeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+Result<> writeFile(const std::string& path, std::string_view bytes) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
-        reason = systemReason(errno != 0 ? errno : EIO);
-        return false;
+        return failure(systemReason(errno != 0 ? errno : EIO));
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     int failure = written ? 0 : (errno != 0 ? errno : EIO);
@@ -24,10 +23,9 @@ bool writeFile(const std::string& path, std::string_view bytes, std::string& rea
         failure = errno != 0 ? errno : EIO;
     }
     if (failure != 0) {
-        reason = systemReason(failure);
-        return false;
+        return sandbox::failure(systemReason(failure));
     }
-    return true;
+    return {};
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -11,7 +11,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox::app;
+using sandbox::Result;
 
 void applyOptions(const CommandLine& command, ScriptSettings& settings) {
     for (const std::string& site : command.leftOutSites) {
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
     }
     ScriptSettings settings;
     applyOptions(*command, settings);
-    if (!runInteractiveWindow(settings, error)) {
-        std::fprintf(stderr, "solmara-sandbox: %s\n", error.c_str());
+    if (const Result<> ran = runInteractiveWindow(settings); !ran) {
+        std::fprintf(stderr, "solmara-sandbox: %s\n", ran.error().c_str());
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "sandbox/app/world_options.h"
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 constexpr float degrees = 3.14159265f / 180.0f;
@@ -21,4 +21,4 @@ WorldOptions worldOptionsFrom(const ScriptSettings& settings) {
     return options;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -5,8 +5,8 @@
 #include "sandbox/app/script/replay_script.h"
 #include "sandbox/standins/world/world.h"
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 WorldOptions worldOptionsFrom(const ScriptSettings& settings);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

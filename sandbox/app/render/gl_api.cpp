@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 template <typename Entry>
@@ -51,4 +51,4 @@ bool GlApi::load(GlProcLookup lookup) noexcept {
     return ok;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -5,7 +5,7 @@
 
 #include <GL/glcorearb.h>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 using GlProc = void (*)();
 using GlProcLookup = GlProc (*)(const char* name);
@@ -47,4 +47,4 @@ struct GlApi {
     bool load(GlProcLookup lookup) noexcept;
 };
 
-} // namespace sandbox::program
+} // namespace sandbox::app

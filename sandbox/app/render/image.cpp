@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 Rgb Image::meanAround(int x, int y, int halfSize) const noexcept {
     Rgb sum;
@@ -33,4 +33,4 @@ Rgb Image::meanAround(int x, int y, int halfSize) const noexcept {
     return sum;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

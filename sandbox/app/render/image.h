@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct Rgb {
     double r = 0;
@@ -25,4 +25,4 @@ struct Image {
     Rgb meanAround(int x, int y, int halfSize) const noexcept;
 };
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -3,7 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_opengl3_loader.h>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 bool initImGuiOpenGl(GlProcLookup lookup) {
     if (imgl3wInit2(lookup) != GL3W_OK) {
@@ -26,4 +26,4 @@ void renderImGuiOpenGl(ImDrawData* drawData) {
     }
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -7,7 +7,7 @@
 
 struct ImDrawData;
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 // For the current ImGui context and OpenGL context; false when the context is older than OpenGL 3.3.
 bool initImGuiOpenGl(GlProcLookup lookup);
@@ -15,4 +15,4 @@ void shutdownImGuiOpenGl();
 void beginImGuiOpenGlFrame(); // before ImGui::NewFrame: makes the font texture on first use
 void renderImGuiOpenGl(ImDrawData* drawData);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

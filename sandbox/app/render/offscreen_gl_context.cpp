@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 namespace {
 
@@ -62,4 +62,4 @@ GlProcLookup OffscreenGlContext::lookup() noexcept {
     return [](const char* name) -> GlProc { return OSMesaGetProcAddress(name); };
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

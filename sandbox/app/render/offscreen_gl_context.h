@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 class OffscreenGlContext {
 public:
@@ -32,4 +32,4 @@ private:
     std::vector<std::uint8_t> buffer_; // the colour buffer Mesa draws into
 };
 
-} // namespace sandbox::program
+} // namespace sandbox::app

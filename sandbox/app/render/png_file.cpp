@@ -7,13 +7,12 @@
 #define STBI_WRITE_NO_STDIO // the file is ours to write, so that its failure has a reason
 #include <stb/stb_image_write.h>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
-bool writePng(const std::string& path, const Image& image, std::string& reason) {
+Result<> writePng(const std::string& path, const Image& image) {
     if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) *
                                                   static_cast<std::size_t>(image.height) * 4) {
-        reason = "the picture is empty";
-        return false;
+        return failure("the picture is empty");
     }
     std::string encoded;
     const auto append = [](void* context, void* data, int size) {
@@ -22,10 +21,9 @@ bool writePng(const std::string& path, const Image& image, std::string& reason) 
     };
     if (stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.rgba.data(),
                                image.width * 4) == 0) {
-        reason = "the picture cannot be encoded";
-        return false;
+        return failure("the picture cannot be encoded");
     }
-    return writeFile(path, encoded, reason);
+    return writeFile(path, encoded);
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

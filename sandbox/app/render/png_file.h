@@ -3,12 +3,13 @@
 // Pictures as PNG files, written with stb_image_write.
 
 #include "sandbox/app/render/image.h"
+#include "sandbox/standins/result.h"
 
 #include <string>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
-// False, with the reason, when the picture is empty or the file cannot be written.
-bool writePng(const std::string& path, const Image& image, std::string& reason);
+// The reason when the picture is empty or the file cannot be written.
+Result<> writePng(const std::string& path, const Image& image);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

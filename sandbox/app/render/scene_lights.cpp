@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept {
     SceneLight light;
@@ -48,4 +48,4 @@ std::vector<SceneLight> liveSceneLights(float coordinateFactor) {
     return lights;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct SceneLight {
     Vec3 position;
@@ -39,4 +39,4 @@ SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coo
 // being prepared in "New light" is constructed but in no world yet, so the game does not show it.
 std::vector<SceneLight> liveSceneLights(float coordinateFactor);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

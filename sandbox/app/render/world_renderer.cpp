@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 constexpr float pi = 3.14159265f;
@@ -19,16 +19,16 @@ std::string shaderLog(const GlApi& gl, GLuint shader) {
     return std::string(text.data(), static_cast<std::size_t>(std::clamp<GLsizei>(length, 0, 2047)));
 }
 
-GLuint compile(const GlApi& gl, GLenum kind, const char* source, std::string& error) {
+Result<GLuint> compile(const GlApi& gl, GLenum kind, const char* source) {
     const GLuint shader = gl.createShader(kind);
     gl.shaderSource(shader, 1, &source, nullptr);
     gl.compileShader(shader);
     GLint compiled = 0;
     gl.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled == 0) {
-        error = "the world's shader does not compile: " + shaderLog(gl, shader);
+        const std::string log = shaderLog(gl, shader);
         gl.deleteShader(shader);
-        return 0;
+        return failure("the world's shader does not compile: " + log);
     }
     return shader;
 }
@@ -48,32 +48,31 @@ constexpr float intensityScale = 1.0f / 100.0f;
 
 } // namespace
 
-std::unique_ptr<WorldRenderer> WorldRenderer::create(GlProcLookup lookup, std::string& error) {
+Result<std::unique_ptr<WorldRenderer>> WorldRenderer::create(GlProcLookup lookup) {
     std::unique_ptr<WorldRenderer> renderer(new WorldRenderer());
     GlApi& gl = renderer->gl_;
     if (!gl.load(lookup)) {
-        error = "the OpenGL context lacks entry points the world's shader needs";
-        return nullptr;
+        return failure("the OpenGL context lacks entry points the world's shader needs");
     }
-    const GLuint vertex = compile(gl, GL_VERTEX_SHADER, worldVertexShader(), error);
-    const GLuint fragment = vertex != 0 ? compile(gl, GL_FRAGMENT_SHADER, worldFragmentShader(), error) : 0;
-    if (fragment == 0) {
-        if (vertex != 0) {
-            gl.deleteShader(vertex);
-        }
-        return nullptr;
+    const Result<GLuint> vertex = compile(gl, GL_VERTEX_SHADER, worldVertexShader());
+    if (!vertex) {
+        return failure(vertex.error());
+    }
+    const Result<GLuint> fragment = compile(gl, GL_FRAGMENT_SHADER, worldFragmentShader());
+    if (!fragment) {
+        gl.deleteShader(*vertex);
+        return failure(fragment.error());
     }
     renderer->program_ = gl.createProgram();
-    gl.attachShader(renderer->program_, vertex);
-    gl.attachShader(renderer->program_, fragment);
+    gl.attachShader(renderer->program_, *vertex);
+    gl.attachShader(renderer->program_, *fragment);
     gl.linkProgram(renderer->program_);
-    gl.deleteShader(vertex);
-    gl.deleteShader(fragment);
+    gl.deleteShader(*vertex);
+    gl.deleteShader(*fragment);
     GLint linked = 0;
     gl.getProgramiv(renderer->program_, GL_LINK_STATUS, &linked);
     if (linked == 0) {
-        error = "the world's shader does not link";
-        return nullptr;
+        return failure("the world's shader does not link");
     }
     gl.genVertexArrays(1, &renderer->vertexArray_); // a core context draws nothing without one
     return renderer;
@@ -218,4 +217,4 @@ Image WorldRenderer::readPixels(int width, int height) {
     return image;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -7,18 +7,19 @@
 #include "sandbox/app/render/image.h"
 #include "sandbox/app/render/scene_lights.h"
 #include "sandbox/app/render/world_scene.h"
+#include "sandbox/standins/result.h"
 #include "sandbox/standins/world/view_pose.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 class WorldRenderer {
 public:
-    // Compiles the shader in the current context; nothing, with the reason in error, when it cannot.
-    static std::unique_ptr<WorldRenderer> create(GlProcLookup lookup, std::string& error);
+    // Compiles the shader in the current context; the reason when it cannot.
+    static Result<std::unique_ptr<WorldRenderer>> create(GlProcLookup lookup);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -38,4 +39,4 @@ private:
     unsigned vertexArray_ = 0;
 };
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -1,6 +1,6 @@
 #include "sandbox/app/render/world_scene.h"
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 WorldScene defaultWorld() {
     WorldScene world;
@@ -22,4 +22,4 @@ WorldScene defaultWorld() {
     return world;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

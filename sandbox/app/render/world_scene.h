@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct Box {
     Vec3 min;
@@ -32,4 +32,4 @@ struct WorldScene {
 
 WorldScene defaultWorld();
 
-} // namespace sandbox::program
+} // namespace sandbox::app

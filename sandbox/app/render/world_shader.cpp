@@ -1,6 +1,6 @@
 #include "sandbox/app/render/world_shader.h"
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 const char* worldVertexShader() noexcept {
     return R"(#version 330 core
@@ -231,4 +231,4 @@ void main() {
 )";
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -4,7 +4,7 @@
 // (floor, boxes, columns, the lights' own emitters) and light what it hits with every live light, with
 // shadows. The world is a handful of shapes, so tracing them directly is simpler than meshes.
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 inline constexpr int maxBoxes = 16;
 inline constexpr int maxColumns = 8;
@@ -13,4 +13,4 @@ inline constexpr int maxLights = 32; // more are left undrawn, and the summary s
 const char* worldVertexShader() noexcept;
 const char* worldFragmentShader() noexcept;
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 const char* typeName(std::int32_t type) {
@@ -172,4 +172,4 @@ std::string describeCalls(const std::vector<GameCall>& calls, LightNames& names)
     return text.empty() ? "none" : text;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 class LightNames {
 public:
@@ -36,4 +36,4 @@ std::string describeFully(const LightState& light, float coordinateFactor);
 // The calls in order, repeated groups counted: "construct light 1, (get type registry + find class) x30".
 std::string describeCalls(const std::vector<GameCall>& calls, LightNames& names);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

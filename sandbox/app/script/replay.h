@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct StepRecord {
     ScriptStep step;
@@ -55,4 +55,4 @@ struct ReplayOptions {
 
 ReplayOutcome runReplay(const ReplayScript& script, const ReplayOptions& options);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

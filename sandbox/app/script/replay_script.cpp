@@ -13,7 +13,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 // The settings; the steps are in the step kinds' table (replay_steps.h).
@@ -185,4 +185,4 @@ std::string describe(const ScriptStep& step) {
     return out.str();
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct ScriptSettings {
     int width = 1600;
@@ -72,4 +72,4 @@ std::optional<ReplayScript> loadScript(const std::string& path, std::string& err
 // A step as the script wrote it, for reports.
 std::string describe(const ScriptStep& step);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -1,21 +1,13 @@
 #include "sandbox/app/script/replay_steps.h"
 
-#include "sandbox/app/render/png_file.h"
-#include "sandbox/app/script/replay_stage.h"
 #include "sandbox/app/script/script_line.h"
-#include "sandbox/standins/game/stand_in_game.h"
-
-#include <imgui.h>
-#include <imgui_internal.h>
+#include "sandbox/app/script/step_runs.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
-
-constexpr int framesToReachAWidget = 60; // a click or a value waits this long for its widget to be drawn
-constexpr float degrees = 3.14159265f / 180.0f;
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -29,13 +21,6 @@ std::string nth(int occurrence) {
 
 bool parseWait(const LineReader& line, ScriptStep& step) {
     return line.count(2) && line.wholeNumber(1, 0, 1000000, "frames", step.frames);
-}
-
-bool runWait(ReplayStage& stage, const ScriptStep& step, std::string&) {
-    for (int i = 0; i < step.frames; ++i) {
-        stage.frame();
-    }
-    return true;
 }
 
 void describeWait(const ScriptStep& step, std::ostream& out) {
@@ -56,16 +41,6 @@ bool parseKey(const LineReader& line, ScriptStep& step) {
     }
     step.text = line.word(1);
     return !hold || line.wholeNumber(2, 1, 100000, "frames", step.frames);
-}
-
-bool runKey(ReplayStage& stage, const ScriptStep& step, std::string&) {
-    stage.world().pressKey(step.keyCode);
-    for (int i = 0; i < (step.kind == StepKind::press ? 1 : step.frames); ++i) {
-        stage.frame();
-    }
-    stage.world().setKeyHeld(step.keyCode, false);
-    stage.frame();
-    return true;
 }
 
 void describePress(const ScriptStep& step, std::ostream& out) {
@@ -100,43 +75,6 @@ bool parseLabelled(const LineReader& line, ScriptStep& step) {
     return !step.values.empty() || line.missing("a VALUE after the label");
 }
 
-bool runClick(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    HeadlessImGuiSession& session = stage.session();
-    if (step.kind == StepKind::click) {
-        session.click(step.text, step.occurrence);
-    } else {
-        session.clickCloseBox(step.text);
-    }
-    for (int i = 0; i < framesToReachAWidget && session.clickPending(); ++i) {
-        stage.frame();
-    }
-    if (session.clickPending()) {
-        error = step.kind == StepKind::click ? "no widget \"" + step.text + "\" to click"
-                                             : "no window \"" + step.text + "\" with a close box";
-        return false;
-    }
-    stage.frame(); // what the click did shows in the next frame
-    return true;
-}
-
-bool runSet(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    HeadlessImGuiSession& session = stage.session();
-    session.setValue(step.text, step.occurrence, step.values);
-    for (int i = 0; i < framesToReachAWidget && session.settingPending(); ++i) {
-        stage.frame();
-    }
-    if (session.settingPending()) {
-        error = "no widget \"" + step.text + "\" to set";
-        return false;
-    }
-    if (!session.settingOutcome()) {
-        error = session.settingOutcome().error();
-        return false;
-    }
-    stage.frame();
-    return true;
-}
-
 void describeClick(const ScriptStep& step, std::ostream& out) {
     out << "click " << quoted(step.text) << nth(step.occurrence);
 }
@@ -164,34 +102,6 @@ bool parseMotion(const LineReader& line, ScriptStep& step) {
            line.over(step.frames);
 }
 
-Motion motionOf(const ScriptStep& step) {
-    Motion motion;
-    motion.framesLeft = step.frames;
-    const float share = step.amount / static_cast<float>(step.frames);
-    if (step.kind == StepKind::move) {
-        const std::string& way = step.text;
-        motion.step = way == "forward" ? Vec3{0, share, 0}
-                      : way == "back"  ? Vec3{0, -share, 0}
-                      : way == "right" ? Vec3{share, 0, 0}
-                      : way == "left"  ? Vec3{-share, 0, 0}
-                      : way == "up"    ? Vec3{0, 0, share}
-                                       : Vec3{0, 0, -share};
-    } else {
-        const float angle = share * degrees;
-        motion.yaw = step.text == "left" ? angle : step.text == "right" ? -angle : 0.0f;
-        motion.pitch = step.text == "up" ? angle : step.text == "down" ? -angle : 0.0f;
-    }
-    return motion;
-}
-
-bool runMotion(ReplayStage& stage, const ScriptStep& step, std::string&) {
-    stage.startMotion(motionOf(step));
-    while (stage.motionFramesLeft() > 0) {
-        stage.frame();
-    }
-    return true;
-}
-
 void describeMotion(const ScriptStep& step, std::ostream& out) {
     out << (step.kind == StepKind::move ? "move " : "turn ") << step.text << ' ' << step.amount;
     if (step.frames > 1) {
@@ -209,14 +119,6 @@ bool parsePlace(const LineReader& line, ScriptStep& step) {
     return line.number(2, "for X", step.x) && line.number(3, "for Y", step.y);
 }
 
-bool runPlace(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    stage.placeWindow(step.text, ImVec2(step.x, step.y));
-    stage.frame();
-    stage.frame();
-    error = stage.placementError();
-    return stage.placementError().empty();
-}
-
 void describePlace(const ScriptStep& step, std::ostream& out) {
     out << "place " << quoted(step.text) << ' ' << step.x << ' ' << step.y;
 }
@@ -230,23 +132,6 @@ bool parseScroll(const LineReader& line, ScriptStep& step) {
     step.text = line.word(1);
     step.amount = line.word(2) == "down" ? -1.0f : 1.0f;
     return line.wholeNumber(3, 1, 1000, "notches", step.frames);
-}
-
-bool runScroll(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    // One notch a frame, with the mouse over the window's middle, as ImGui reads a wheel.
-    for (int i = 0; i < step.frames; ++i) {
-        ImGuiWindow* window = ImGui::FindWindowByName(step.text.c_str());
-        if (window == nullptr || !window->Active) {
-            error = "no window \"" + step.text + "\" to scroll";
-            return false;
-        }
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = ImVec2(window->Pos.x + window->Size.x * 0.5f, window->Pos.y + window->Size.y * 0.5f);
-        io.MouseWheel = step.amount;
-        stage.frame();
-    }
-    stage.frame();
-    return true;
 }
 
 void describeScroll(const ScriptStep& step, std::ostream& out) {
@@ -274,15 +159,6 @@ bool parseScreenshot(const LineReader& line, ScriptStep& step) {
                       1);
 }
 
-bool runScreenshot(ReplayStage& stage, const ScriptStep& step, std::string& error) {
-    stage.frame(true);
-    if (std::string reason; !writePng(stage.screenshotPath(step.text), stage.compositePicture(), reason)) {
-        error = "cannot write \"" + stage.screenshotPath(step.text) + "\": " + reason;
-        return false;
-    }
-    return true;
-}
-
 void describeScreenshot(const ScriptStep& step, std::ostream& out) {
     out << "screenshot " << step.text;
 }
@@ -301,51 +177,50 @@ bool parseExpectLights(const LineReader& line, ScriptStep& step) {
     return true;
 }
 
-bool runExpectLights(ReplayStage&, const ScriptStep& step, std::string& error) {
-    const std::size_t live = StandInGame::instance().liveComponents().size();
-    if (live != static_cast<std::size_t>(step.amount)) {
-        error = "the game holds " + std::to_string(live) + " live light(s)";
-        return false;
-    }
-    return true;
-}
-
 void describeExpectLights(const ScriptStep& step, std::ostream& out) {
     out << "expect lights " << step.amount;
 }
 
 constexpr StepKindEntry kinds[] = {
-    {StepKind::wait, {"wait", "wait FRAMES", false}, parseWait, runWait, describeWait},
-    {StepKind::press, {"press", "press KEY", false}, parseKey, runKey, describePress},
-    {StepKind::hold, {"hold", "hold KEY FRAMES", false}, parseKey, runKey, describeHold},
-    {StepKind::click, {"click", "click \"LABEL\" [@N]", false}, parseLabelled, runClick, describeClick},
-    {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, runClick, describeClose},
-    {StepKind::set, {"set", "set \"LABEL\" [@N] VALUE...", false}, parseLabelled, runSet, describeSet},
+    {StepKind::wait, {"wait", "wait FRAMES", false}, parseWait, step_runs::wait, describeWait},
+    {StepKind::press, {"press", "press KEY", false}, parseKey, step_runs::key, describePress},
+    {StepKind::hold, {"hold", "hold KEY FRAMES", false}, parseKey, step_runs::key, describeHold},
+    {StepKind::click,
+     {"click", "click \"LABEL\" [@N]", false},
+     parseLabelled,
+     step_runs::click,
+     describeClick},
+    {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, step_runs::close, describeClose},
+    {StepKind::set,
+     {"set", "set \"LABEL\" [@N] VALUE...", false},
+     parseLabelled,
+     step_runs::set,
+     describeSet},
     {StepKind::move,
      {"move", "move forward|back|right|left|up|down METRES [over FRAMES]", false},
      parseMotion,
-     runMotion,
+     step_runs::motion,
      describeMotion},
     {StepKind::turn,
      {"turn", "turn left|right|up|down DEGREES [over FRAMES]", false},
      parseMotion,
-     runMotion,
+     step_runs::motion,
      describeMotion},
-    {StepKind::place, {"place", "place \"WINDOW\" X Y", false}, parsePlace, runPlace, describePlace},
+    {StepKind::place, {"place", "place \"WINDOW\" X Y", false}, parsePlace, step_runs::place, describePlace},
     {StepKind::scroll,
      {"scroll", "scroll \"WINDOW\" down|up NOTCHES", false},
      parseScroll,
-     runScroll,
+     step_runs::scroll,
      describeScroll},
     {StepKind::screenshot,
      {"screenshot", "screenshot NAME", false},
      parseScreenshot,
-     runScreenshot,
+     step_runs::screenshot,
      describeScreenshot},
     {StepKind::expectLights,
      {"expect", "expect lights N", false},
      parseExpectLights,
-     runExpectLights,
+     step_runs::expectLights,
      describeExpectLights},
 };
 
@@ -376,4 +251,4 @@ const StepKindEntry* stepKindNamed(std::string_view name) noexcept {
     return found != std::end(kinds) ? found : nullptr;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -5,6 +5,7 @@
 // replay and scriptCommands() all go by this table.
 
 #include "sandbox/app/script/replay_script.h"
+#include "sandbox/standins/result.h"
 
 #include <cstddef>
 #include <ostream>
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 class LineReader;
 class ReplayStage;
@@ -23,8 +24,8 @@ struct StepKindEntry {
     // Reads the line's words into the step, whose kind and line are already set; false with the fault in
     // the reader's words.
     bool (*parse)(const LineReader& line, ScriptStep& step);
-    // Takes the step on the stage; false with the fault in error.
-    bool (*run)(ReplayStage& stage, const ScriptStep& step, std::string& error);
+    // Takes the step on the stage (step_runs.h); the fault when it cannot.
+    Result<> (*run)(ReplayStage& stage, const ScriptStep& step);
     void (*describe)(const ScriptStep& step, std::ostream& out);
 };
 
@@ -36,4 +37,4 @@ const StepKindEntry& stepKind(StepKind kind) noexcept;
 // The kind whose command is name, or none.
 const StepKindEntry* stepKindNamed(std::string_view name) noexcept;
 
-} // namespace sandbox::program
+} // namespace sandbox::app

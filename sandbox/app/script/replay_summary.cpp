@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 std::string joined(const std::vector<std::string>& items) {
@@ -26,8 +26,7 @@ std::string position(const ViewPose& pose) {
 
 } // namespace
 
-std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName,
-                        const SandboxWorld& world) {
+std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName, const World& world) {
     std::ostringstream out;
     out << "Solmara sandbox: replay of " << scriptName << "\n";
     out << "Picture " << outcome.lens.width << "x" << outcome.lens.height << ", " << outcome.frames
@@ -97,4 +96,4 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
     return out.str();
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

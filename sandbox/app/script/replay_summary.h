@@ -7,11 +7,12 @@
 
 #include <string>
 
-namespace sandbox::program {
+namespace sandbox {
+class World;
+}
 
-class SandboxWorld;
+namespace sandbox::app {
 
-std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName,
-                        const SandboxWorld& world);
+std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName, const World& world);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 std::size_t tokenize(const std::string& line, std::vector<Token>& tokens) {
     std::size_t at = 0;
@@ -104,4 +104,4 @@ std::string oneOf(const std::vector<std::string>& choices) {
     return text;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

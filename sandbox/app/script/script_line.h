@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct Token {
     std::string text;
@@ -169,4 +169,4 @@ private:
     std::string& why_;
 };
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -2,7 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 std::vector<unsigned> virtualKeysOf(int key) {
     if ((key >= GLFW_KEY_A && key <= GLFW_KEY_Z) || (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)) {
@@ -75,4 +75,4 @@ std::vector<unsigned> virtualKeysOf(int key) {
     }
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 std::vector<unsigned> virtualKeysOf(int glfwKey);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

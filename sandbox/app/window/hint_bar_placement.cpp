@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sandbox::program {
+namespace sandbox::app {
 namespace {
 
 // The leftmost x at which the bar fits in the row from top to top + bar.height, or nothing.
@@ -45,4 +45,4 @@ std::optional<ScreenBox> placeHintBar(BarSize display, BarSize bar, const std::v
     return std::nullopt;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
 struct BarSize {
     float width = 0;
@@ -21,4 +21,4 @@ struct BarSize {
 std::optional<ScreenBox> placeHintBar(BarSize display, BarSize bar, const std::vector<ScreenBox>& windows,
                                       float edgeGap = 6.0f);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -7,13 +7,13 @@
 // the window's close button quits.
 
 #include "sandbox/app/script/replay_script.h"
+#include "sandbox/standins/result.h"
 
 #include <string>
 
-namespace sandbox::program {
+namespace sandbox::app {
 
-// Runs until the window is closed or Esc is pressed; false, with the reason, when there is no display or no
-// OpenGL 3.3.
-bool runInteractiveWindow(const ScriptSettings& settings, std::string& error);
+// Runs until the window is closed or Esc is pressed; the reason when there is no display or no OpenGL 3.3.
+Result<> runInteractiveWindow(const ScriptSettings& settings);
 
-} // namespace sandbox::program
+} // namespace sandbox::app

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace sandbox::program {
+namespace sandbox {
 
 bool isCodeSite(std::string_view name) noexcept {
     return std::any_of(SolmaraAddon::startupBlocks.begin(), SolmaraAddon::startupBlocks.end(),
@@ -19,4 +19,4 @@ std::string codeSiteNames() {
     return names;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace sandbox::program {
+namespace sandbox {
 
 bool isCodeSite(std::string_view name) noexcept;
 // "AOB_..., AOB_...": every site, for messages.
 std::string codeSiteNames();
 
-} // namespace sandbox::program
+} // namespace sandbox

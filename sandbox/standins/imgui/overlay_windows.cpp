@@ -3,7 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-namespace sandbox::program {
+namespace sandbox {
 
 std::vector<OverlayWindow> overlayWindows() {
     std::vector<OverlayWindow> windows;
@@ -24,4 +24,4 @@ std::vector<OverlayWindow> overlayWindows() {
     return windows;
 }
 
-} // namespace sandbox::program
+} // namespace sandbox

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sandbox::program {
+namespace sandbox {
 
 struct ScreenBox {
     float x = 0; // left, in pixels from the display's top left
@@ -24,4 +24,4 @@ struct OverlayWindow {
 // windows, which lie inside their parents, and not ImGui's implicit debug window.
 std::vector<OverlayWindow> overlayWindows();
 
-} // namespace sandbox::program
+} // namespace sandbox

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace sandbox::program {
+namespace sandbox {
 
 struct Vec3 {
     float x = 0;
@@ -55,4 +55,4 @@ inline Vec3 rotate(Quaternion q, Vec3 v) noexcept {
     return {r.x, r.y, r.z};
 }
 
-} // namespace sandbox::program
+} // namespace sandbox

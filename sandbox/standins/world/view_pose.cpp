@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace sandbox::program {
+namespace sandbox {
 
 ViewPose ViewPose::moved(Vec3 along) const noexcept {
     ViewPose result = *this;
@@ -89,4 +89,4 @@ std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec
                          std::min(lens.height - 1, static_cast<int>(y))};
 }
 
-} // namespace sandbox::program
+} // namespace sandbox

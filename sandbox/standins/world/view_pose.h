@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace sandbox::program {
+namespace sandbox {
 
 struct ViewPose {
     Vec3 position;
@@ -49,4 +49,4 @@ struct PixelPosition {
 // The pixel at which a world point appears, or nothing when it lies behind the camera or off the picture.
 std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept;
 
-} // namespace sandbox::program
+} // namespace sandbox

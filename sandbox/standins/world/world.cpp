@@ -11,19 +11,17 @@
 #include "sandbox/standins/process/addon_module.h"
 #include "sandbox/standins/process/stand_in_process.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 
-namespace sandbox::program {
+namespace sandbox {
 namespace {
 
 constexpr unsigned homeKey = 0x24;
 
 // An exported text of the add-on (NAME, DESCRIPTION), read as the host reads it.
-std::string exportedText(sandbox::StandInProcess::Module& module, const char* name) {
-    void* address = sandbox::StandInProcess::instance().exportOf(&module, name);
+std::string exportedText(StandInProcess::Module& module, const char* name) {
+    void* address = StandInProcess::instance().exportOf(&module, name);
     if (address == nullptr) {
         return "";
     }
@@ -33,26 +31,32 @@ std::string exportedText(sandbox::StandInProcess::Module& module, const char* na
 
 } // namespace
 
-SandboxWorld::~SandboxWorld() {
+World::~World() {
     stop();
 }
 
-bool SandboxWorld::start(const WorldOptions& options, const host::ImGuiFunctionTable& table,
-                         std::string& error) {
+StandInGame& World::game() const noexcept {
+    return StandInGame::instance();
+}
+
+StandInHost& World::host() const noexcept {
+    return StandInHost::instance();
+}
+
+Result<> World::start(const WorldOptions& options, const host::ImGuiFunctionTable& table) {
     stop();
     options_ = options;
     StandInGame& game = StandInGame::instance();
     game.reset();
     for (const std::string& site : options.leftOutSites) {
         if (!isCodeSite(site)) {
-            error = "the game has no code site \"" + site + "\"; sites are " + codeSiteNames();
-            return false;
+            return failure("the game has no code site \"" + site + "\"; sites are " + codeSiteNames());
         }
         game.leaveOutSite(site);
     }
     writePose(game.cameraSystem(), options.cameraPose, game.coordinateFactor());
 
-    auto& process = sandbox::StandInProcess::instance();
+    StandInProcess& process = StandInProcess::instance();
     process.reset();
     installStandInGame(process);
     installStandInHost(process);
@@ -64,17 +68,23 @@ bool SandboxWorld::start(const WorldOptions& options, const host::ImGuiFunctionT
     addonDescription_ = exportedText(addon, "DESCRIPTION");
     if (!SolmaraAddon::processAttach(&addon)) {
         SolmaraAddon::processDetach();
-        error = "the add-on did not attach to the stand-in host";
-        return false;
+        return failure("the add-on did not attach to the stand-in host");
     }
     cameraTools_ = StandInCameraTools();
     connectedAt_.reset();
     hostWindowOpen_ = false;
+    seconds_ = 0;
     started_ = true;
-    return true;
+    return {};
 }
 
-void SandboxWorld::stop() {
+Result<> World::startHeadless(const WorldOptions& options, ImVec2 displaySize) {
+    stop();
+    session_ = std::make_unique<HeadlessImGuiSession>(displaySize, static_cast<float>(frameSeconds));
+    return start(options, session_->table());
+}
+
+void World::stop() {
     if (!started_) {
         return;
     }
@@ -83,7 +93,7 @@ void SandboxWorld::stop() {
     started_ = false;
 }
 
-void SandboxWorld::beforeFrame(double seconds) {
+void World::beforeFrame(double seconds) {
     if (!cameraTools_.block() && options_.cameraToolsDelay && seconds >= *options_.cameraToolsDelay) {
         if (cameraTools_.connect()) {
             connectedAt_ = seconds;
@@ -92,7 +102,14 @@ void SandboxWorld::beforeFrame(double seconds) {
     publishCameraState();
 }
 
-void SandboxWorld::publishCameraState() {
+bool World::connectCameraTools() {
+    if (cameraTools_.block() == nullptr && cameraTools_.connect()) {
+        connectedAt_ = seconds_;
+    }
+    return cameraTools_.block() != nullptr;
+}
+
+void World::publishCameraState() {
     if (cameraTools_.block() == nullptr) {
         return;
     }
@@ -111,10 +128,10 @@ void SandboxWorld::publishCameraState() {
     state.pitch = std::asin(std::clamp(forward.z, -1.0f, 1.0f));
     state.yaw = std::atan2(-forward.x, forward.y);
     state.roll = 0.0f;
-    cameraTools_.write(state);
+    static_cast<void>(cameraTools_.write(state)); // connected: the block is there
 }
 
-void SandboxWorld::drawOverlay() {
+void World::drawOverlay() {
     StandInHost& host = StandInHost::instance();
     host.raiseOverlayEvent();
     if (!hostWindowOpen_) {
@@ -136,16 +153,34 @@ void SandboxWorld::drawOverlay() {
     ImGui::End();
 }
 
-bool SandboxWorld::keyShortcutBeingCaptured() const {
-    return started_ && SolmaraAddon::solmaraManager.capturing;
-}
-
-void SandboxWorld::present() {
+void World::present() {
     StandInHost::instance().presentFrame();
     SolmaraAddon::waitForStartupRuns();
 }
 
-void SandboxWorld::pressKey(unsigned code) {
+void World::frame() {
+    beforeFrame(seconds_);
+    if (hooks_.before) {
+        hooks_.before();
+    }
+    session_->frame([&] {
+        if (hooks_.inside) {
+            hooks_.inside();
+        }
+        drawOverlay();
+    });
+    present();
+    seconds_ += frameSeconds;
+    if (hooks_.after) {
+        hooks_.after();
+    }
+}
+
+bool World::keyShortcutBeingCaptured() const {
+    return started_ && SolmaraAddon::solmaraManager.capturing;
+}
+
+void World::pressKey(unsigned code) {
     if (code >= 256) {
         return;
     }
@@ -157,24 +192,24 @@ void SandboxWorld::pressKey(unsigned code) {
     }
 }
 
-void SandboxWorld::setKeyHeld(unsigned code, bool held) {
+void World::setKeyHeld(unsigned code, bool held) {
     if (code < 256) {
         StandInHost::instance().runtime().setHeld(code, held);
     }
 }
 
-ViewPose SandboxWorld::cameraPose() const {
+ViewPose World::cameraPose() const {
     StandInGame& game = StandInGame::instance();
     return readPose(game.cameraSystem(), game.coordinateFactor());
 }
 
-void SandboxWorld::setCameraPose(const ViewPose& pose) {
+void World::setCameraPose(const ViewPose& pose) {
     StandInGame& game = StandInGame::instance();
     writePose(game.cameraSystem(), pose, game.coordinateFactor());
 }
 
-float SandboxWorld::coordinateFactor() const {
+float World::coordinateFactor() const {
     return StandInGame::instance().coordinateFactor();
 }
 
-} // namespace sandbox::program
+} // namespace sandbox

@@ -8,8 +8,8 @@
 
 namespace {
 
-using sandbox::program::CommandLine;
-using sandbox::program::parseCommandLine;
+using sandbox::app::CommandLine;
+using sandbox::app::parseCommandLine;
 
 std::optional<CommandLine> parsed(std::vector<const char*> arguments, std::string& error) {
     arguments.insert(arguments.begin(), "solmara-sandbox");

@@ -14,7 +14,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 using replay_testing::ReplayRun;
 
 constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace sandbox;
-using sandbox::program::describeCalls;
-using sandbox::program::LightNames;
+using sandbox::app::describeCalls;
+using sandbox::app::LightNames;
 
 GameCall call(GameCallKind kind, const void* component = nullptr) {
     GameCall made;

@@ -9,7 +9,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 
 constexpr BarSize display{1600, 900};
 constexpr float bottomRow = 900 - 6 - 21; // the bar's top along the bottom edge

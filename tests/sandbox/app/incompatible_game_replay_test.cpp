@@ -8,7 +8,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 
 class IncompatibleGameReplay : public testing::Test {
 protected:

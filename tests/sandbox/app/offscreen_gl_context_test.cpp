@@ -24,7 +24,7 @@ std::vector<std::string> threadNamesOfThisProcess() {
 }
 
 TEST(OffscreenGlContext, RendersWithoutWorkerThreadsOfMesa) {
-    const auto context = sandbox::program::OffscreenGlContext::create(64, 48);
+    const auto context = sandbox::app::OffscreenGlContext::create(64, 48);
     ASSERT_NE(context, nullptr);
     const std::vector<std::string> names = threadNamesOfThisProcess();
     EXPECT_EQ(names.size(), 1u) << "threads: " << testing::PrintToString(names);

@@ -6,7 +6,8 @@
 
 namespace replay_testing {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 
 namespace {
 

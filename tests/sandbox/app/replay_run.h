@@ -12,16 +12,16 @@
 namespace replay_testing {
 
 struct ReplayRun {
-    sandbox::program::ReplayOutcome outcome;
-    std::map<std::string, sandbox::program::Image> worldPictures; // by screenshot name
+    sandbox::app::ReplayOutcome outcome;
+    std::map<std::string, sandbox::app::Image> worldPictures; // by screenshot name
     std::string outputDirectory;
 
     // The record of the screenshot step with this name; fails the test (and gives an empty record) when
     // there is none.
-    const sandbox::program::StepRecord& shot(const std::string& name) const;
+    const sandbox::app::StepRecord& shot(const std::string& name) const;
     // The record of the step right after that screenshot.
-    const sandbox::program::StepRecord& after(const std::string& name) const;
-    const sandbox::program::Image& world(const std::string& name) const;
+    const sandbox::app::StepRecord& after(const std::string& name) const;
+    const sandbox::app::Image& world(const std::string& name) const;
 };
 
 const ReplayRun& replayOnce(const std::string& scriptFile, const std::set<std::string>& worldPicturesWanted);

@@ -6,7 +6,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 
 ReplayScript parsed(const std::string& text) {
     std::string error;

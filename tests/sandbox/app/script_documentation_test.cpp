@@ -16,7 +16,8 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
+using namespace sandbox::app;
 
 std::string documentation() {
     std::ifstream file(SOLMARA_SCRIPT_DOCUMENTATION);

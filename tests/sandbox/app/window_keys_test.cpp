@@ -7,7 +7,7 @@
 
 namespace {
 
-using sandbox::program::virtualKeysOf;
+using sandbox::app::virtualKeysOf;
 
 TEST(WindowKeys, LettersDigitsAndFunctionKeysGiveTheirWindowsCodes) {
     EXPECT_EQ(virtualKeysOf(GLFW_KEY_A), (std::vector<unsigned>{0x41}));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace sandbox::program;
+using namespace sandbox;
 
 constexpr float factor = 1.0f / 131072.0f;
 constexpr float quarterTurn = 1.5707964f;
