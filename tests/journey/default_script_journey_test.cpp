@@ -1,7 +1,8 @@
-// The default script's replay: what the stand-in game holds after each step, what the overlay showed, and
-// what the lights did to the picture.
+// The journey's default script, as the program replays it through the world's verbs: what the stand-in game
+// holds after each step, what the overlay showed, and what the lights did to the picture. The journey's
+// sessions, with checks between their steps, are session_journey_test.cpp.
 
-#include "replay_run.h"
+#include "sandbox/app/replay_run.h"
 #include "sandbox/standins/world/view_pose.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
 constexpr const char* notificationWindow = "TavoConnector_Notifications";
 constexpr const char* connectedMessage = "Solmara Addon: Camera tools connected.";
 
-class DefaultReplay : public testing::Test {
+class DefaultScriptJourney : public testing::Test {
 protected:
     const ReplayRun& replay = replay_testing::replayOnce(
         "default.script", {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off",
@@ -86,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(DefaultReplay, DoesEveryStepAndWritesEachScreenshotAsAPng) {
+TEST_F(DefaultScriptJourney, DoesEveryStepAndWritesEachScreenshotAsAPng) {
     ASSERT_TRUE(replay.outcome.completed) << replay.outcome.error;
     int screenshots = 0;
     for (const StepRecord& record : replay.outcome.steps) {
@@ -106,7 +107,7 @@ TEST_F(DefaultReplay, DoesEveryStepAndWritesEachScreenshotAsAPng) {
 // "Create light" constructs a component (in no world until "Create" places it), "Copy" makes one, "X"
 // destroys one, "Yes" in the clear popup destroys them all and "Load" makes the lights "Save lights" saved;
 // no other step changes what the game holds.
-TEST_F(DefaultReplay, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
+TEST_F(DefaultScriptJourney, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
     std::size_t expected = 0;
     std::size_t saved = 0;
     bool pending = false;
@@ -133,7 +134,7 @@ TEST_F(DefaultReplay, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
     EXPECT_EQ(saved, 3u);
 }
 
-TEST_F(DefaultReplay, TheRedPointLightStandsWhereItsEditorPutIt) {
+TEST_F(DefaultScriptJourney, TheRedPointLightStandsWhereItsEditorPutIt) {
     const LightState* red = light(replay.shot("06-red-point-light"), 1);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->fields.lightType, 0);
@@ -145,7 +146,7 @@ TEST_F(DefaultReplay, TheRedPointLightStandsWhereItsEditorPutIt) {
     EXPECT_NEAR(at.z, 1.2f, 1e-4f);
 }
 
-TEST_F(DefaultReplay, TheRedPointLightMakesTheFloorUnderItRedder) {
+TEST_F(DefaultScriptJourney, TheRedPointLightMakesTheFloorUnderItRedder) {
     const StepRecord& lit = replay.shot("06-red-point-light");
     const LightState* red = light(lit, 1);
     ASSERT_NE(red, nullptr);
@@ -160,7 +161,7 @@ TEST_F(DefaultReplay, TheRedPointLightMakesTheFloorUnderItRedder) {
     EXPECT_GT(after.r - before.r, (after.b - before.b) + 30.0);
 }
 
-TEST_F(DefaultReplay, SwitchingTheRedLightOffRestoresThePictureAndOnBringsItsIntensityBack) {
+TEST_F(DefaultScriptJourney, SwitchingTheRedLightOffRestoresThePictureAndOnBringsItsIntensityBack) {
     const LightState* off = light(replay.shot("07-red-point-light-switched-off"), 1);
     ASSERT_NE(off, nullptr);
     EXPECT_EQ(off->fields.intensity, 0.0f);
@@ -174,7 +175,7 @@ TEST_F(DefaultReplay, SwitchingTheRedLightOffRestoresThePictureAndOnBringsItsInt
     EXPECT_FLOAT_EQ(on->fields.intensity, 150.0f);
 }
 
-TEST_F(DefaultReplay, TheSpotLightShinesDownWithItsEditedCone) {
+TEST_F(DefaultScriptJourney, TheSpotLightShinesDownWithItsEditedCone) {
     const LightState* spot = light(replay.shot("08-blue-spot-light"), 2);
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->fields.lightType, 1);
@@ -185,7 +186,7 @@ TEST_F(DefaultReplay, TheSpotLightShinesDownWithItsEditedCone) {
     EXPECT_NEAR(positionOf(*spot).x, 3.4f, 1e-4f);
 }
 
-TEST_F(DefaultReplay, TheAreaLightIsATwoSidedCapsuleFacingTheCamera) {
+TEST_F(DefaultScriptJourney, TheAreaLightIsATwoSidedCapsuleFacingTheCamera) {
     const LightState* area = light(replay.shot("09-warm-area-light"), 3);
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->fields.lightType, 2);
@@ -197,7 +198,7 @@ TEST_F(DefaultReplay, TheAreaLightIsATwoSidedCapsuleFacingTheCamera) {
     EXPECT_LT(forwardOf(*area).y, -0.99f);
 }
 
-TEST_F(DefaultReplay, TheCopyTakesTheSourcesAspectsAndStandsAtTheCamera) {
+TEST_F(DefaultScriptJourney, TheCopyTakesTheSourcesAspectsAndStandsAtTheCamera) {
     const StepRecord* copied = firstStep(StepKind::click, "Copy");
     ASSERT_NE(copied, nullptr);
     const LightState* source = light(*copied, 1);
@@ -212,7 +213,7 @@ TEST_F(DefaultReplay, TheCopyTakesTheSourcesAspectsAndStandsAtTheCamera) {
     EXPECT_NE(copy->fields.world, nullptr);
 }
 
-TEST_F(DefaultReplay, AStuckLightFollowsTheCameraAndStaysWhereItWasWhenUnstuck) {
+TEST_F(DefaultScriptJourney, AStuckLightFollowsTheCameraAndStaysWhereItWasWhenUnstuck) {
     const StepRecord& stuck = replay.shot("10-copy-stuck-to-camera");
     const StepRecord& moved = replay.shot("11-stuck-light-followed-the-camera");
     const StepRecord& unstuck = replay.shot("12-unstuck-light-stayed");
@@ -230,7 +231,7 @@ TEST_F(DefaultReplay, AStuckLightFollowsTheCameraAndStaysWhereItWasWhenUnstuck) 
     EXPECT_EQ(std::memcmp(afterUnstick->fields.position, afterMove->fields.position, 12), 0);
 }
 
-TEST_F(DefaultReplay, TogglingDarkensOnlyTheSpotAndXRemovesOnlyTheRedLight) {
+TEST_F(DefaultScriptJourney, TogglingDarkensOnlyTheSpotAndXRemovesOnlyTheRedLight) {
     const StepRecord& toggled = replay.shot("13-spot-light-switched-off");
     ASSERT_NE(light(toggled, 2), nullptr);
     EXPECT_EQ(light(toggled, 2)->fields.intensity, 0.0f);
@@ -243,7 +244,7 @@ TEST_F(DefaultReplay, TogglingDarkensOnlyTheSpotAndXRemovesOnlyTheRedLight) {
     EXPECT_EQ(callsOf(*removal, sandbox::GameCallKind::destroy), 1);
 }
 
-TEST_F(DefaultReplay, ClearingAsksFirstAndThenDestroysEveryLight) {
+TEST_F(DefaultScriptJourney, ClearingAsksFirstAndThenDestroysEveryLight) {
     const StepRecord& asking = replay.shot("15-clear-asks-first");
     EXPECT_TRUE(contains(asking.windows, "Clear light list"));
     EXPECT_TRUE(contains(asking.buttons, "Yes"));
@@ -256,7 +257,7 @@ TEST_F(DefaultReplay, ClearingAsksFirstAndThenDestroysEveryLight) {
     EXPECT_FALSE(contains(yes->windows, "Clear light list"));
 }
 
-TEST_F(DefaultReplay, ThePageStartsTheAddOnOnlyWhenTheCameraToolsConnectAndTheNotificationSaysSo) {
+TEST_F(DefaultScriptJourney, ThePageStartsTheAddOnOnlyWhenTheCameraToolsConnectAndTheNotificationSaysSo) {
     const StepRecord& before = replay.shot("01-settings-page-before-start");
     EXPECT_TRUE(contains(before.buttons, "Initialize Solmara"));
     EXPECT_FALSE(contains(before.windows, notificationWindow));
@@ -272,7 +273,7 @@ TEST_F(DefaultReplay, ThePageStartsTheAddOnOnlyWhenTheCameraToolsConnectAndTheNo
     EXPECT_FALSE(contains(later.texts, connectedMessage));
 }
 
-TEST_F(DefaultReplay, F3OpensTheLightWindowUntilTheCapturedShortcutTakesItsPlace) {
+TEST_F(DefaultScriptJourney, F3OpensTheLightWindowUntilTheCapturedShortcutTakesItsPlace) {
     const StepRecord* firstF3 = firstStep(StepKind::press, "F3");
     ASSERT_NE(firstF3, nullptr);
     EXPECT_TRUE(contains(firstF3->windows, lightWindow));
@@ -299,7 +300,7 @@ TEST_F(DefaultReplay, F3OpensTheLightWindowUntilTheCapturedShortcutTakesItsPlace
 // The set saved with three lights, one switched off, comes back as it was: after the list was cleared and
 // the camera walked away, "Load" puts each light where it stood, not at the camera, and the picture from the
 // first pose is the picture the lights were saved in.
-TEST_F(DefaultReplay, ALightSetSavedClearedAndLoadedBringsTheLightsBackWhereTheyWere) {
+TEST_F(DefaultScriptJourney, ALightSetSavedClearedAndLoadedBringsTheLightsBackWhereTheyWere) {
     const StepRecord& before = replay.shot("20-lights-to-save");
     ASSERT_EQ(before.lights.size(), 3u);
     EXPECT_TRUE(
@@ -335,7 +336,7 @@ TEST_F(DefaultReplay, ALightSetSavedClearedAndLoadedBringsTheLightsBackWhereThey
         1);
 }
 
-TEST_F(DefaultReplay, DeletingALightSetAsksFirstAndTakesItOffThePage) {
+TEST_F(DefaultScriptJourney, DeletingALightSetAsksFirstAndTakesItOffThePage) {
     const StepRecord& asking = replay.shot("26-delete-asks-first");
     EXPECT_TRUE(contains(asking.windows, "Delete light set"));
     EXPECT_TRUE(
