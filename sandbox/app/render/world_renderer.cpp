@@ -46,6 +46,44 @@ float finiteOr(float value, float fallback) {
 // How bright a light's colour is drawn: the game's default intensity of 100 gives the colour itself.
 constexpr float intensityScale = 1.0f / 100.0f;
 
+// The lights as the shader's uniform arrays hold them, four floats a light in each (world.frag.glsl).
+struct LightUniforms {
+    std::vector<float> position;
+    std::vector<float> color;
+    std::vector<float> forward;
+    std::vector<float> right;
+    std::vector<float> up;
+    std::vector<float> area;
+
+    void add(const SceneLight& light) {
+        const bool isArea = light.type == 2;
+        const bool isSpot = light.type == 1;
+        const float scale = light.dark() ? 0.0f : finiteOr(light.intensity, 0.0f) * intensityScale;
+        // The face of an area light: its rectangle, a capsule stretched along its right axis, widened by the
+        // source's radius.
+        const float sourceRadius = std::max(0.0f, finiteOr(light.sourceRadius, 0.0f));
+        float halfWidth = std::max(0.0f, finiteOr(light.sideA, 0.0f)) * 0.5f + sourceRadius;
+        const float halfHeight = std::max(0.0f, finiteOr(light.sideB, 0.0f)) * 0.5f + sourceRadius;
+        if (light.shape == 1) {
+            halfWidth += std::max(0.0f, finiteOr(light.capsuleLength, 0.0f)) * 0.5f;
+        }
+        const bool cone = isSpot || (isArea && light.spotlightCapsule);
+        position.insert(position.end(), {light.position.x, light.position.y, light.position.z,
+                                         isArea   ? 2.0f
+                                         : isSpot ? 1.0f
+                                                  : 0.0f});
+        color.insert(color.end(), {light.color.x * scale, light.color.y * scale, light.color.z * scale,
+                                   std::max(0.0f, finiteOr(light.radius, 0.0f))});
+        forward.insert(forward.end(), {light.forward.x, light.forward.y, light.forward.z,
+                                       halfAngleCosine(light.innerAngle)});
+        right.insert(right.end(), {light.right.x, light.right.y, light.right.z,
+                                   halfAngleCosine(std::max(light.outerAngle, light.innerAngle))});
+        up.insert(up.end(), {light.up.x, light.up.y, light.up.z, light.inverseSquaredFalloff ? 0.0f : 1.0f});
+        area.insert(area.end(), {std::min(halfWidth, 50.0f), std::min(halfHeight, 50.0f),
+                                 light.twoSided ? 1.0f : 0.0f, cone ? 1.0f : 0.0f});
+    }
+};
+
 } // namespace
 
 Result<std::unique_ptr<WorldRenderer>> WorldRenderer::create(GlProcLookup lookup) {
@@ -100,18 +138,30 @@ void WorldRenderer::draw(const WorldScene& world, const ViewPose& pose, const Le
     gl.disable(GL_DEPTH_TEST);
     gl.disable(GL_CULL_FACE);
     gl.useProgram(program_);
+    setCamera(pose, lens);
+    setScene(world);
+    setLights(lights);
+    gl.bindVertexArray(vertexArray_);
+    gl.drawArrays(GL_TRIANGLES, 0, 3);
+    gl.bindVertexArray(0);
+    gl.useProgram(0);
+}
 
+void WorldRenderer::setCamera(const ViewPose& pose, const Lens& lens) const {
     const auto put3 = [&](const char* name, Vec3 v) {
         const float values[3] = {v.x, v.y, v.z};
-        gl.uniform3fv(uniform(name), 1, values);
+        gl_.uniform3fv(uniform(name), 1, values);
     };
-    gl.uniform2f(uniform("uResolution"), static_cast<float>(lens.width), static_cast<float>(lens.height));
+    gl_.uniform2f(uniform("uResolution"), static_cast<float>(lens.width), static_cast<float>(lens.height));
     put3("uEye", pose.position);
     put3("uRight", pose.right());
     put3("uForward", pose.forward());
     put3("uUp", pose.up());
-    gl.uniform1f(uniform("uTanHalfFov"), std::tan(lens.verticalFieldOfView * 0.5f));
+    gl_.uniform1f(uniform("uTanHalfFov"), std::tan(lens.verticalFieldOfView * 0.5f));
+}
 
+void WorldRenderer::setScene(const WorldScene& world) const {
+    const GlApi& gl = gl_;
     gl.uniform1f(uniform("uFloorHalfSize"), world.floorHalfSize);
     const auto boxCount = static_cast<int>(std::min<std::size_t>(world.boxes.size(), maxBoxes));
     std::vector<float> boxMin;
@@ -142,56 +192,23 @@ void WorldRenderer::draw(const WorldScene& world, const ViewPose& pose, const Le
         gl.uniform4fv(uniform("uColumn"), columnCount, columns.data());
         gl.uniform3fv(uniform("uColumnAlbedo"), columnCount, columnAlbedo.data());
     }
+}
 
+void WorldRenderer::setLights(const std::vector<SceneLight>& lights) const {
     const auto lightCount = static_cast<int>(std::min<std::size_t>(lights.size(), maxLights));
-    std::vector<float> position;
-    std::vector<float> color;
-    std::vector<float> forward;
-    std::vector<float> right;
-    std::vector<float> up;
-    std::vector<float> area;
+    LightUniforms packed;
     for (int i = 0; i < lightCount; ++i) {
-        const SceneLight& light = lights[static_cast<std::size_t>(i)];
-        const bool isArea = light.type == 2;
-        const bool isSpot = light.type == 1;
-        const float scale = light.dark() ? 0.0f : finiteOr(light.intensity, 0.0f) * intensityScale;
-        // The face of an area light: its rectangle, a capsule stretched along its right axis, widened by the
-        // source's radius.
-        const float sourceRadius = std::max(0.0f, finiteOr(light.sourceRadius, 0.0f));
-        float halfWidth = std::max(0.0f, finiteOr(light.sideA, 0.0f)) * 0.5f + sourceRadius;
-        const float halfHeight = std::max(0.0f, finiteOr(light.sideB, 0.0f)) * 0.5f + sourceRadius;
-        if (light.shape == 1) {
-            halfWidth += std::max(0.0f, finiteOr(light.capsuleLength, 0.0f)) * 0.5f;
-        }
-        const bool cone = isSpot || (isArea && light.spotlightCapsule);
-        position.insert(position.end(), {light.position.x, light.position.y, light.position.z,
-                                         isArea   ? 2.0f
-                                         : isSpot ? 1.0f
-                                                  : 0.0f});
-        color.insert(color.end(), {light.color.x * scale, light.color.y * scale, light.color.z * scale,
-                                   std::max(0.0f, finiteOr(light.radius, 0.0f))});
-        forward.insert(forward.end(), {light.forward.x, light.forward.y, light.forward.z,
-                                       halfAngleCosine(light.innerAngle)});
-        right.insert(right.end(), {light.right.x, light.right.y, light.right.z,
-                                   halfAngleCosine(std::max(light.outerAngle, light.innerAngle))});
-        up.insert(up.end(), {light.up.x, light.up.y, light.up.z, light.inverseSquaredFalloff ? 0.0f : 1.0f});
-        area.insert(area.end(), {std::min(halfWidth, 50.0f), std::min(halfHeight, 50.0f),
-                                 light.twoSided ? 1.0f : 0.0f, cone ? 1.0f : 0.0f});
+        packed.add(lights[static_cast<std::size_t>(i)]);
     }
-    gl.uniform1i(uniform("uLightCount"), lightCount);
+    gl_.uniform1i(uniform("uLightCount"), lightCount);
     if (lightCount > 0) {
-        gl.uniform4fv(uniform("uLightPosition"), lightCount, position.data());
-        gl.uniform4fv(uniform("uLightColor"), lightCount, color.data());
-        gl.uniform4fv(uniform("uLightForward"), lightCount, forward.data());
-        gl.uniform4fv(uniform("uLightRight"), lightCount, right.data());
-        gl.uniform4fv(uniform("uLightUp"), lightCount, up.data());
-        gl.uniform4fv(uniform("uLightArea"), lightCount, area.data());
+        gl_.uniform4fv(uniform("uLightPosition"), lightCount, packed.position.data());
+        gl_.uniform4fv(uniform("uLightColor"), lightCount, packed.color.data());
+        gl_.uniform4fv(uniform("uLightForward"), lightCount, packed.forward.data());
+        gl_.uniform4fv(uniform("uLightRight"), lightCount, packed.right.data());
+        gl_.uniform4fv(uniform("uLightUp"), lightCount, packed.up.data());
+        gl_.uniform4fv(uniform("uLightArea"), lightCount, packed.area.data());
     }
-
-    gl.bindVertexArray(vertexArray_);
-    gl.drawArrays(GL_TRIANGLES, 0, 3);
-    gl.bindVertexArray(0);
-    gl.useProgram(0);
 }
 
 Image WorldRenderer::readPixels(int width, int height) {

@@ -33,6 +33,10 @@ public:
 private:
     WorldRenderer() = default;
     int uniform(const char* name) const;
+    // The parts of a picture's uniforms.
+    void setCamera(const ViewPose& pose, const Lens& lens) const;
+    void setScene(const WorldScene& world) const;
+    void setLights(const std::vector<SceneLight>& lights) const;
 
     GlApi gl_;
     unsigned program_ = 0;

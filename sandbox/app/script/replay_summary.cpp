@@ -24,10 +24,9 @@ std::string position(const ViewPose& pose) {
     return buffer;
 }
 
-} // namespace
-
-std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName, const World& world) {
-    std::ostringstream out;
+// The run as a whole: its picture, frames, the camera tools and how it ended.
+void writeHeading(std::ostream& out, const ReplayOutcome& outcome, const std::string& scriptName,
+                  const World& world) {
     out << "Solmara sandbox: replay of " << scriptName << "\n";
     out << "Picture " << outcome.lens.width << "x" << outcome.lens.height << ", " << outcome.frames
         << " frames at 60 per second\n";
@@ -45,42 +44,41 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
     } else {
         out << "The replay stopped: " << outcome.error << "\n";
     }
+}
 
-    std::map<GameCallKind, int> totals;
-    out << "\nStep by step (lights alive after the step, the add-on's calls into the game during it):\n";
-    int number = 0;
-    for (const StepRecord& record : outcome.steps) {
-        ++number;
-        out << "\n"
-            << number << ". line " << record.step.line << ": " << describe(record.step) << "  [frame "
-            << record.frame << "]\n";
-        if (!record.screenshot.empty()) {
-            out << "   picture: " << record.screenshot << "\n";
-        }
-        out << "   camera at " << position(record.camera) << "\n";
-        out << "   game calls: " << record.callSummary << "\n";
-        out << "   lights alive: " << record.lights.size() << "\n";
-        for (const LightState& light : record.lights) {
-            out << "     " << describeBriefly(light, outcome.coordinateFactor) << "\n";
-        }
-        out << "   windows: " << joined(record.windows) << "\n";
-        for (const GameCall& call : record.calls) {
-            ++totals[call.kind];
-        }
+void writeStep(std::ostream& out, int number, const StepRecord& record, float coordinateFactor) {
+    out << "\n"
+        << number << ". line " << record.step.line << ": " << describe(record.step) << "  [frame "
+        << record.frame << "]\n";
+    if (!record.screenshot.empty()) {
+        out << "   picture: " << record.screenshot << "\n";
     }
+    out << "   camera at " << position(record.camera) << "\n";
+    out << "   game calls: " << record.callSummary << "\n";
+    out << "   lights alive: " << record.lights.size() << "\n";
+    for (const LightState& light : record.lights) {
+        out << "     " << describeBriefly(light, coordinateFactor) << "\n";
+    }
+    out << "   windows: " << joined(record.windows) << "\n";
+}
 
+// The last step's lights in full, and what the overlay showed in its last frame.
+void writeEnd(std::ostream& out, const ReplayOutcome& outcome) {
     out << "\nThe lights at the end:\n";
-    if (!outcome.steps.empty()) {
-        const StepRecord& last = outcome.steps.back();
-        if (last.lights.empty()) {
-            out << "    none\n";
-        }
-        for (const LightState& light : last.lights) {
-            out << describeFully(light, outcome.coordinateFactor);
-        }
-        out << "\nThe add-on's texts in the last frame: " << joined(last.texts) << "\n";
+    if (outcome.steps.empty()) {
+        return;
     }
+    const StepRecord& last = outcome.steps.back();
+    if (last.lights.empty()) {
+        out << "    none\n";
+    }
+    for (const LightState& light : last.lights) {
+        out << describeFully(light, outcome.coordinateFactor);
+    }
+    out << "\nThe add-on's texts in the last frame: " << joined(last.texts) << "\n";
+}
 
+void writeTotals(std::ostream& out, const std::map<GameCallKind, int>& totals) {
     const std::map<GameCallKind, const char*> names = {{GameCallKind::getTypeRegistry, "get type registry"},
                                                        {GameCallKind::findClass, "find class"},
                                                        {GameCallKind::construct, "construct"},
@@ -93,6 +91,24 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
         const auto found = totals.find(kind);
         out << "    " << name << ": " << (found != totals.end() ? found->second : 0) << "\n";
     }
+}
+
+} // namespace
+
+std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptName, const World& world) {
+    std::ostringstream out;
+    writeHeading(out, outcome, scriptName, world);
+    std::map<GameCallKind, int> totals;
+    out << "\nStep by step (lights alive after the step, the add-on's calls into the game during it):\n";
+    int number = 0;
+    for (const StepRecord& record : outcome.steps) {
+        writeStep(out, ++number, record, outcome.coordinateFactor);
+        for (const GameCall& call : record.calls) {
+            ++totals[call.kind];
+        }
+    }
+    writeEnd(out, outcome);
+    writeTotals(out, totals);
     return out.str();
 }
 

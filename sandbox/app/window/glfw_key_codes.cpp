@@ -2,7 +2,51 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace sandbox::app {
+namespace {
+
+// The keys whose codes follow no range; a modifier also gives the generic code (0 for none).
+struct KeyCodes {
+    int glfwKey;
+    unsigned code;
+    unsigned generic;
+};
+
+constexpr KeyCodes namedKeys[] = {
+    {GLFW_KEY_SPACE, 0x20, 0},
+    {GLFW_KEY_ESCAPE, 0x1B, 0},
+    {GLFW_KEY_ENTER, 0x0D, 0},
+    {GLFW_KEY_KP_ENTER, 0x0D, 0},
+    {GLFW_KEY_TAB, 0x09, 0},
+    {GLFW_KEY_BACKSPACE, 0x08, 0},
+    {GLFW_KEY_INSERT, 0x2D, 0},
+    {GLFW_KEY_DELETE, 0x2E, 0},
+    {GLFW_KEY_RIGHT, 0x27, 0},
+    {GLFW_KEY_LEFT, 0x25, 0},
+    {GLFW_KEY_DOWN, 0x28, 0},
+    {GLFW_KEY_UP, 0x26, 0},
+    {GLFW_KEY_PAGE_UP, 0x21, 0},
+    {GLFW_KEY_PAGE_DOWN, 0x22, 0},
+    {GLFW_KEY_HOME, 0x24, 0},
+    {GLFW_KEY_END, 0x23, 0},
+    {GLFW_KEY_PAUSE, 0x13, 0},
+    {GLFW_KEY_KP_MULTIPLY, 0x6A, 0},
+    {GLFW_KEY_KP_ADD, 0x6B, 0},
+    {GLFW_KEY_KP_SUBTRACT, 0x6D, 0},
+    {GLFW_KEY_KP_DECIMAL, 0x6E, 0},
+    {GLFW_KEY_KP_DIVIDE, 0x6F, 0},
+    {GLFW_KEY_LEFT_SHIFT, 0xA0, 0x10},
+    {GLFW_KEY_RIGHT_SHIFT, 0xA1, 0x10},
+    {GLFW_KEY_LEFT_CONTROL, 0xA2, 0x11},
+    {GLFW_KEY_RIGHT_CONTROL, 0xA3, 0x11},
+    {GLFW_KEY_LEFT_ALT, 0xA4, 0x12},
+    {GLFW_KEY_RIGHT_ALT, 0xA5, 0x12},
+};
+
+} // namespace
 
 std::vector<unsigned> virtualKeysOf(int key) {
     if ((key >= GLFW_KEY_A && key <= GLFW_KEY_Z) || (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)) {
@@ -14,65 +58,15 @@ std::vector<unsigned> virtualKeysOf(int key) {
     if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9) {
         return {0x60u + static_cast<unsigned>(key - GLFW_KEY_KP_0)};
     }
-    switch (key) {
-    case GLFW_KEY_SPACE:
-        return {0x20};
-    case GLFW_KEY_ESCAPE:
-        return {0x1B};
-    case GLFW_KEY_ENTER:
-    case GLFW_KEY_KP_ENTER:
-        return {0x0D};
-    case GLFW_KEY_TAB:
-        return {0x09};
-    case GLFW_KEY_BACKSPACE:
-        return {0x08};
-    case GLFW_KEY_INSERT:
-        return {0x2D};
-    case GLFW_KEY_DELETE:
-        return {0x2E};
-    case GLFW_KEY_RIGHT:
-        return {0x27};
-    case GLFW_KEY_LEFT:
-        return {0x25};
-    case GLFW_KEY_DOWN:
-        return {0x28};
-    case GLFW_KEY_UP:
-        return {0x26};
-    case GLFW_KEY_PAGE_UP:
-        return {0x21};
-    case GLFW_KEY_PAGE_DOWN:
-        return {0x22};
-    case GLFW_KEY_HOME:
-        return {0x24};
-    case GLFW_KEY_END:
-        return {0x23};
-    case GLFW_KEY_PAUSE:
-        return {0x13};
-    case GLFW_KEY_KP_MULTIPLY:
-        return {0x6A};
-    case GLFW_KEY_KP_ADD:
-        return {0x6B};
-    case GLFW_KEY_KP_SUBTRACT:
-        return {0x6D};
-    case GLFW_KEY_KP_DECIMAL:
-        return {0x6E};
-    case GLFW_KEY_KP_DIVIDE:
-        return {0x6F};
-    case GLFW_KEY_LEFT_SHIFT:
-        return {0xA0, 0x10};
-    case GLFW_KEY_RIGHT_SHIFT:
-        return {0xA1, 0x10};
-    case GLFW_KEY_LEFT_CONTROL:
-        return {0xA2, 0x11};
-    case GLFW_KEY_RIGHT_CONTROL:
-        return {0xA3, 0x11};
-    case GLFW_KEY_LEFT_ALT:
-        return {0xA4, 0x12};
-    case GLFW_KEY_RIGHT_ALT:
-        return {0xA5, 0x12};
-    default:
+    const auto named = std::find_if(std::begin(namedKeys), std::end(namedKeys),
+                                    [key](const KeyCodes& codes) { return codes.glfwKey == key; });
+    if (named == std::end(namedKeys)) {
         return {};
     }
+    if (named->generic != 0) {
+        return {named->code, named->generic};
+    }
+    return {named->code};
 }
 
 } // namespace sandbox::app

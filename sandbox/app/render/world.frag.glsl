@@ -1,18 +1,4 @@
-#include "sandbox/app/render/world_shader.h"
-
-namespace sandbox::app {
-
-const char* worldVertexShader() noexcept {
-    return R"(#version 330 core
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-}
-
-const char* worldFragmentShader() noexcept {
-    return R"(#version 330 core
+#version 330 core
 #define MAX_BOXES 16
 #define MAX_COLUMNS 8
 #define MAX_LIGHTS 32
@@ -228,7 +214,3 @@ void main() {
     color = vec3(1.0) - exp(-color * 1.6);
     fragColor = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
 }
-)";
-}
-
-} // namespace sandbox::app
