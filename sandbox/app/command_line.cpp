@@ -10,6 +10,9 @@
 namespace sandbox::app {
 namespace {
 
+// Read by hand rather than with CLI11: the messages are the program's own, and CLI11 words its own, takes
+// --script=FILE and refuses an option given twice, where the program takes the last.
+//
 // The help texts are the usage's lines; a new line goes on in the help column.
 constexpr CommandLineOption options[] = {
     {"--script", "FILE", "replays the script headless (docs/sandbox-scripts.md); needs --out"},

@@ -8,63 +8,29 @@
 #include "host/host_entry_points.h"
 #include "sandbox/standins/host/stand_in_host.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-namespace {
-
+using host::ModuleHandle;
+using host::OverlayCallback;
 using sandbox::StandInHost;
-
-// The handle of the add-on the host currently holds, as it was passed in; the host keeps it privately.
-std::atomic<host::ModuleHandle> registeredAddon{nullptr};
-
-} // namespace
 
 extern "C" {
 
-__declspec(dllexport) bool ReShadeRegisterAddon(host::ModuleHandle addonModule, std::uint32_t apiVersion) {
-    const bool registered = StandInHost::registerAddon(addonModule, apiVersion);
-    if (registered) {
-        registeredAddon.store(addonModule);
+// Each entry point under its exported name, handed to the stand-in host's own (host/host_entry_list.h).
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    __declspec(dllexport) result exportName parameters {                                                     \
+        return StandInHost::member arguments;                                                                \
     }
-    return registered;
-}
-
-__declspec(dllexport) void ReShadeUnregisterAddon(host::ModuleHandle addonModule) {
-    StandInHost::unregisterAddon(addonModule);
-    host::ModuleHandle expected = addonModule;
-    registeredAddon.compare_exchange_strong(expected, nullptr);
-}
-
-__declspec(dllexport) const void* ReShadeGetImGuiFunctionTable(std::uint32_t version) {
-    return StandInHost::getImGuiFunctionTable(version);
-}
-
-__declspec(dllexport) void ReShadeRegisterEvent(std::uint32_t event, void* handler) {
-    StandInHost::registerEvent(event, handler);
-}
-
-__declspec(dllexport) void ReShadeUnregisterEvent(std::uint32_t event, void* handler) {
-    StandInHost::unregisterEvent(event, handler);
-}
-
-__declspec(dllexport) void ReShadeRegisterOverlay(const char* title, host::OverlayCallback* callback) {
-    StandInHost::registerOverlay(title, callback);
-}
-
-__declspec(dllexport) void ReShadeUnregisterOverlay(const char* title, host::OverlayCallback* callback) {
-    StandInHost::unregisterOverlay(title, callback);
-}
+#include "host/host_entry_list.h"
 
 // For the tests.
 
 __declspec(dllexport) void standInHostReset() {
     StandInHost::instance().reset();
-    registeredAddon.store(nullptr);
 }
 
 __declspec(dllexport) void standInHostSetRefusesRegistration(bool refuses) {
@@ -92,7 +58,7 @@ __declspec(dllexport) std::size_t standInHostCalls(char* buffer, std::size_t siz
 }
 
 __declspec(dllexport) host::ModuleHandle standInHostRegisteredAddon() {
-    return registeredAddon.load();
+    return StandInHost::instance().registeredAddon();
 }
 
 __declspec(dllexport) std::size_t standInHostRegisteredEventCount() {
@@ -130,12 +96,8 @@ __declspec(dllexport) std::size_t standInHostPressedQueries(std::uint32_t* codes
 } // extern "C"
 
 // The exports must have exactly the types the add-on calls them through.
-static_assert(std::is_same_v<decltype(ReShadeRegisterAddon), host::RegisterAddon>);
-static_assert(std::is_same_v<decltype(ReShadeUnregisterAddon), host::UnregisterAddon>);
-static_assert(std::is_same_v<decltype(ReShadeGetImGuiFunctionTable), host::GetImGuiFunctionTable>);
-static_assert(std::is_same_v<decltype(ReShadeRegisterEvent), host::RegisterEvent>);
-static_assert(std::is_same_v<decltype(ReShadeUnregisterEvent), host::UnregisterEvent>);
-static_assert(std::is_same_v<decltype(ReShadeRegisterOverlay), host::RegisterOverlay>);
-static_assert(std::is_same_v<decltype(ReShadeUnregisterOverlay), host::UnregisterOverlay>);
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    static_assert(std::is_same_v<decltype(exportName), host::Type>);
+#include "host/host_entry_list.h"
 
 #endif

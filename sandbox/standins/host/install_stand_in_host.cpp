@@ -17,14 +17,9 @@ void* address(Function* function) {
 sandbox::StandInProcess::Module& installStandInHost(sandbox::StandInProcess& process,
                                                     const char* moduleName) {
     auto& module = process.addModule(moduleName);
-    process.addExport(module, host::entryName::registerAddon, address(&StandInHost::registerAddon));
-    process.addExport(module, host::entryName::unregisterAddon, address(&StandInHost::unregisterAddon));
-    process.addExport(module, host::entryName::getImGuiFunctionTable,
-                      address(&StandInHost::getImGuiFunctionTable));
-    process.addExport(module, host::entryName::registerEvent, address(&StandInHost::registerEvent));
-    process.addExport(module, host::entryName::unregisterEvent, address(&StandInHost::unregisterEvent));
-    process.addExport(module, host::entryName::registerOverlay, address(&StandInHost::registerOverlay));
-    process.addExport(module, host::entryName::unregisterOverlay, address(&StandInHost::unregisterOverlay));
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    process.addExport(module, host::entryName::member, address(&StandInHost::member));
+#include "host/host_entry_list.h"
     return module;
 }
 

@@ -39,6 +39,11 @@ bool StandInHost::addonRegistered() const {
     return addon_ != nullptr;
 }
 
+host::ModuleHandle StandInHost::registeredAddon() const {
+    std::lock_guard guard(mutex_);
+    return addon_;
+}
+
 std::vector<std::uint32_t> StandInHost::registeredEvents() const {
     std::lock_guard guard(mutex_);
     std::vector<std::uint32_t> events;

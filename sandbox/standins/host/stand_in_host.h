@@ -47,14 +47,15 @@ public:
 
     StandInRuntime& runtime() { return runtime_; }
 
-    // The entry points, as the host module exports them.
-    static bool registerAddon(host::ModuleHandle addonModule, std::uint32_t apiVersion);
-    static void unregisterAddon(host::ModuleHandle addonModule);
-    static const void* getImGuiFunctionTable(std::uint32_t version);
-    static void registerEvent(std::uint32_t event, void* handler);
-    static void unregisterEvent(std::uint32_t event, void* handler);
-    static void registerOverlay(const char* title, host::OverlayCallback* callback);
-    static void unregisterOverlay(const char* title, host::OverlayCallback* callback);
+    // The add-on the host holds, as it was handed in when it registered; null when none.
+    host::ModuleHandle registeredAddon() const;
+
+    // The entry points, as the host module exports them (host/host_entry_list.h).
+    using ModuleHandle = host::ModuleHandle;
+    using OverlayCallback = host::OverlayCallback;
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    static result member parameters;
+#include "host/host_entry_list.h"
 
 private:
     StandInHost() = default;

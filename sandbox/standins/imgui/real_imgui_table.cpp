@@ -1,6 +1,9 @@
 #include "sandbox/standins/imgui/real_imgui_table.h"
 
 #include "diagnostics/printf_format.h"
+#include "host/imgui_flags.h"
+#include "host/imgui_io.h"
+#include "sandbox/standins/imgui/imgui_190_flags.h"
 #include "sandbox/standins/imgui/trap_imgui_table.h"
 
 #include <imgui.h>
@@ -63,30 +66,69 @@ int renumber(int flags, std::initializer_list<Renumbered> moves) {
 }
 
 int windowFlags(v190::ImGuiWindowFlags flags) {
-    return renumber(flags, {{1 << 16, 1 << 18},   // NoNavInputs
-                            {1 << 17, 1 << 19},   // NoNavFocus
-                            {1 << 18, 1 << 20},   // UnsavedDocument
-                            {1 << 19, 0},         // NoDocking
-                            {1 << 29, 0},         // DockNodeHost
-                            {1 << 30, 1 << 16}}); // AlwaysUseWindowPadding
+    namespace from = imgui190::window;
+    return renumber(flags, {{from::noNavInputs, ImGuiWindowFlags_NoNavInputs},
+                            {from::noNavFocus, ImGuiWindowFlags_NoNavFocus},
+                            {from::unsavedDocument, ImGuiWindowFlags_UnsavedDocument},
+                            {from::noDocking, 0},
+                            {from::dockNodeHost, 0},
+                            {from::alwaysUseWindowPadding, ImGuiWindowFlags_AlwaysUseWindowPadding}});
 }
 
 int treeNodeFlags(v190::ImGuiTreeNodeFlags flags) {
-    return renumber(flags, {{1 << 13, 0},         // SpanAllColumns
-                            {1 << 14, 1 << 13}}); // NavLeftJumpsBackHere
+    namespace from = imgui190::treeNode;
+    return renumber(flags, {{from::spanAllColumns, 0},
+                            {from::navLeftJumpsBackHere, ImGuiTreeNodeFlags_NavLeftJumpsBackHere}});
 }
 
+// 1.86 has no hover delays.
 int hoveredFlags(v190::ImGuiHoveredFlags flags) {
-    return renumber(flags, {{1 << 4, 0},       // DockHierarchy
-                            {1 << 9, 1 << 8},  // AllowWhenOverlappedByWindow: 1.86's AllowWhenOverlapped
-                            {1 << 10, 1 << 9}, // AllowWhenDisabled
-                            {1 << 11, 0},      // NoNavOverride
-                            {1 << 12, 0},      // ForTooltip
-                            {1 << 13, 0},      // Stationary
-                            {1 << 14, 0},      // DelayNone
-                            {1 << 15, 0},      // DelayShort
-                            {1 << 16, 0},      // DelayNormal
-                            {1 << 17, 0}});    // NoSharedDelay
+    namespace from = imgui190::hovered;
+    return renumber(flags, {{from::dockHierarchy, 0},
+                            {from::allowWhenOverlappedByWindow, ImGuiHoveredFlags_AllowWhenOverlapped},
+                            {from::allowWhenDisabled, ImGuiHoveredFlags_AllowWhenDisabled},
+                            {from::noNavOverride, 0},
+                            {from::forTooltip, 0},
+                            {from::stationary, 0},
+                            {from::delayNone, 0},
+                            {from::delayShort, 0},
+                            {from::delayNormal, 0},
+                            {from::noSharedDelay, 0}});
+}
+
+// The flags the add-on passes that the tables above leave alone are numbered alike in both versions.
+static_assert(v190::windowFlags::noTitleBar == ImGuiWindowFlags_NoTitleBar);
+static_assert(v190::windowFlags::noMove == ImGuiWindowFlags_NoMove);
+static_assert(v190::windowFlags::alwaysAutoResize == ImGuiWindowFlags_AlwaysAutoResize);
+static_assert(v190::windowFlags::noSavedSettings == ImGuiWindowFlags_NoSavedSettings);
+static_assert(v190::colorEditFlags::noInputs == ImGuiColorEditFlags_NoInputs);
+static_assert(v190::colorEditFlags::noLabel == ImGuiColorEditFlags_NoLabel);
+static_assert(v190::inputTextFlags::readOnly == ImGuiInputTextFlags_ReadOnly);
+static_assert(v190::cond::once == ImGuiCond_Once);
+
+// A 1.86 value as the 1.90 field of that type holds it: vectors rebuilt, pointers to the opaque font types
+// carried over as addresses, the rest converted.
+template <typename To, typename From>
+To converted(const From& value) {
+    if constexpr (std::is_same_v<To, v190::ImVec2>) {
+        return v190::ImVec2(value.x, value.y);
+    } else if constexpr (std::is_pointer_v<To> && !std::is_same_v<To, From>) {
+        return reinterpret_cast<To>(value);
+    } else {
+        return static_cast<To>(value);
+    }
+}
+
+// Every declared 1.90 field that 1.86's ImGuiIO has, copied (host/imgui_io.h lists them); the docking
+// branch's own stay as they are.
+template <typename LibraryIo>
+void copyIo(const LibraryIo& from, v190::ImGuiIO& to) {
+#define SOLMARA_COPY_IO_FIELD(type, name, offset)                                                            \
+    if constexpr (requires { from.name; }) {                                                                 \
+        to.name = converted<decltype(to.name)>(from.name);                                                   \
+    }
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_COPY_IO_FIELD)
+#undef SOLMARA_COPY_IO_FIELD
 }
 
 // The host's IO object of 1.90's layout: filled from Dear ImGui's own on the first GetIO of each frame, and
@@ -112,22 +154,7 @@ struct Adapted<&Table::GetIO> {
     static v190::ImGuiIO& entry() {
         const ::ImGuiIO& io = ImGui::GetIO();
         if (!adaptedThisFrame()) {
-            v190::ImGuiIO& to = adaptedIo.fields;
-            to.ConfigFlags = io.ConfigFlags;
-            to.BackendFlags = io.BackendFlags;
-            to.DisplaySize = v190::ImVec2(io.DisplaySize.x, io.DisplaySize.y);
-            to.DeltaTime = io.DeltaTime;
-            to.IniSavingRate = io.IniSavingRate;
-            to.IniFilename = io.IniFilename;
-            to.LogFilename = io.LogFilename;
-            to.UserData = io.UserData;
-            to.Fonts = reinterpret_cast<v190::ImFontAtlas*>(io.Fonts);
-            to.FontGlobalScale = io.FontGlobalScale;
-            to.FontAllowUserScaling = io.FontAllowUserScaling;
-            to.FontDefault = reinterpret_cast<v190::ImFont*>(io.FontDefault);
-            to.DisplayFramebufferScale =
-                v190::ImVec2(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y);
-            to.MouseDrawCursor = io.MouseDrawCursor;
+            copyIo(io, adaptedIo.fields);
             adaptedContext = ImGui::GetCurrentContext();
             adaptedFrame = ImGui::GetFrameCount();
         }
