@@ -45,7 +45,45 @@ std::span<const CommandLineOption> commandLineOptions() noexcept {
     return options;
 }
 
-std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+namespace {
+
+std::string unknownOption(std::string_view name) {
+    std::string text = "unknown option \"" + std::string(name) + "\"; options are ";
+    for (const CommandLineOption& known : options) {
+        text += written(known) + (&known == std::end(options) - 1 ? "" : ", ");
+    }
+    return text;
+}
+
+// The value given to an option that takes one.
+Result<> take(CommandLine& command, std::string_view name, const std::string& value) {
+    if (name == "--script") {
+        command.scriptPath = value;
+    } else if (name == "--out") {
+        command.outputDirectory = value;
+    } else if (name == "--leave-out-site") {
+        if (!isCodeSite(value)) {
+            return failure("--leave-out-site needs a code site of the game, got \"" + value +
+                           "\"; sites are " + codeSiteNames());
+        }
+        command.leftOutSites.push_back(value);
+    } else {
+        command.cameraToolsDelayGiven = true;
+        float seconds = 0;
+        if (value != "never" && !toSeconds(value, seconds)) {
+            return failure("--camera-tools-delay needs seconds from 0 to 3600, or never, got \"" + value +
+                           "\"");
+        }
+        if (value != "never") {
+            command.cameraToolsDelay = seconds;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Result<CommandLine> parseCommandLine(int argc, const char* const* argv) {
     CommandLine command;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i] != nullptr ? argv[i] : "";
@@ -53,51 +91,24 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
             return name == known.name || (name == "-h" && std::string_view(known.name) == "--help");
         });
         if (option == std::end(options)) {
-            error = "unknown option \"" + std::string(name) + "\"; options are ";
-            for (const CommandLineOption& known : options) {
-                error += written(known) + (&known == std::end(options) - 1 ? "" : ", ");
-            }
-            return std::nullopt;
+            return failure(unknownOption(name));
         }
         if (option->value[0] == '\0') {
             command.help = true; // the only switch
             continue;
         }
         if (i + 1 >= argc || argv[i + 1] == nullptr) {
-            error = "the option " + std::string(name) + " needs a value: " + written(*option);
-            return std::nullopt;
+            return failure("the option " + std::string(name) + " needs a value: " + written(*option));
         }
-        const std::string value = argv[++i];
-        if (name == "--script") {
-            command.scriptPath = value;
-        } else if (name == "--out") {
-            command.outputDirectory = value;
-        } else if (name == "--leave-out-site") {
-            if (!isCodeSite(value)) {
-                error = "--leave-out-site needs a code site of the game, got \"" + value + "\"; sites are " +
-                        codeSiteNames();
-                return std::nullopt;
-            }
-            command.leftOutSites.push_back(value);
-        } else {
-            command.cameraToolsDelayGiven = true;
-            float seconds = 0;
-            if (value != "never" && !toSeconds(value, seconds)) {
-                error = "--camera-tools-delay needs seconds from 0 to 3600, or never, got \"" + value + "\"";
-                return std::nullopt;
-            }
-            if (value != "never") {
-                command.cameraToolsDelay = seconds;
-            }
+        if (Result<> taken = take(command, name, argv[++i]); !taken) {
+            return failure(taken.error());
         }
     }
     if (!command.scriptPath.empty() && command.outputDirectory.empty()) {
-        error = "--script FILE needs --out DIR, the folder for the replay's screenshots";
-        return std::nullopt;
+        return failure("--script FILE needs --out DIR, the folder for the replay's screenshots");
     }
     if (command.scriptPath.empty() && !command.outputDirectory.empty()) {
-        error = "--out DIR needs --script FILE, the replay that fills it";
-        return std::nullopt;
+        return failure("--out DIR needs --script FILE, the replay that fills it");
     }
     return command;
 }

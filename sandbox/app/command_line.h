@@ -2,6 +2,8 @@
 
 // The program's options.
 
+#include "sandbox/standins/result.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -28,8 +30,8 @@ struct CommandLineOption {
 // Every option the program knows, in the order the usage lists them.
 std::span<const CommandLineOption> commandLineOptions() noexcept;
 
-// The options, or nothing with what is wrong with them in error.
-std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
+// The options, or what is wrong with them.
+Result<CommandLine> parseCommandLine(int argc, const char* const* argv);
 std::string usage();
 
 } // namespace sandbox::app

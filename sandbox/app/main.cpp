@@ -24,10 +24,9 @@ void applyOptions(const CommandLine& command, ScriptSettings& settings) {
 }
 
 int replay(const CommandLine& command) {
-    std::string error;
-    std::optional<ReplayScript> script = loadScript(command.scriptPath, error);
+    Result<ReplayScript> script = loadScript(command.scriptPath);
     if (!script) {
-        std::fprintf(stderr, "solmara-sandbox: %s\n", error.c_str());
+        std::fprintf(stderr, "solmara-sandbox: %s\n", script.error().c_str());
         return 2;
     }
     applyOptions(command, script->settings);
@@ -60,10 +59,9 @@ int replay(const CommandLine& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const std::optional<CommandLine> command = parseCommandLine(argc, argv, error);
+    const Result<CommandLine> command = parseCommandLine(argc, argv);
     if (!command) {
-        std::fprintf(stderr, "solmara-sandbox: %s\n\n%s", error.c_str(), usage().c_str());
+        std::fprintf(stderr, "solmara-sandbox: %s\n\n%s", command.error().c_str(), usage().c_str());
         return 2;
     }
     if (command->help) {

@@ -26,60 +26,59 @@ constexpr ScriptCommand settingCommands[] = {
 
 class Parser {
 public:
-    std::optional<ReplayScript> parse(const std::string& text, const std::string& name, std::string& error) {
+    Result<ReplayScript> parse(const std::string& text, const std::string& name) {
         std::istringstream lines(text);
         std::string line;
         int number = 0;
         while (std::getline(lines, line)) {
             ++number;
             std::vector<Token> tokens;
-            std::string why;
+            Result<> read;
             if (const std::size_t column = tokenize(line, tokens); column != 0) {
-                why = "the quote at column " + std::to_string(column) + " is not closed";
-            } else if (tokens.empty() || parseLine(tokens, number, why)) {
-                continue;
+                read = failure("the quote at column " + std::to_string(column) + " is not closed");
+            } else if (!tokens.empty()) {
+                read = parseLine(tokens, number);
             }
-            error = name + ":" + std::to_string(number) + ": " + why;
-            return std::nullopt;
+            if (!read) {
+                return failure(name + ":" + std::to_string(number) + ": " + read.error());
+            }
         }
         if (script_.steps.empty()) {
-            error = name + ": the script has no steps";
-            return std::nullopt;
+            return failure(name + ": the script has no steps");
         }
         return script_;
     }
 
 private:
-    bool parseLine(const std::vector<Token>& tokens, int line, std::string& why) {
+    Result<> parseLine(const std::vector<Token>& tokens, int line) {
         const std::string& word = tokens[0].text;
         const std::span<const ScriptCommand> commands = scriptCommands();
         const auto command = std::find_if(commands.begin(), commands.end(),
                                           [&](const ScriptCommand& known) { return word == known.name; });
         if (command == commands.end()) {
-            why = "unknown command \"" + word + "\"; commands are ";
+            std::string why = "unknown command \"" + word + "\"; commands are ";
             for (const ScriptCommand& known : commands) {
                 why += std::string(known.name) + (&known == &commands.back() ? "" : ", ");
             }
-            return false;
+            return failure(why);
         }
-        const LineReader reader(*command, tokens, why);
+        const LineReader reader(*command, tokens);
         if (command->setting) {
             if (!script_.steps.empty()) {
-                why = word + " is a setting and belongs before the first step (line " +
-                      std::to_string(script_.steps.front().line) + ")";
-                return false;
+                return failure(word + " is a setting and belongs before the first step (line " +
+                               std::to_string(script_.steps.front().line) + ")");
             }
-            return parseSetting(reader);
+            return parseSetting(reader) ? Result<>() : failure(reader.why());
         }
         const StepKindEntry& kind = *stepKindNamed(word);
         ScriptStep step;
         step.kind = kind.kind;
         step.line = line;
         if (!kind.parse(reader, step)) {
-            return false;
+            return failure(reader.why());
         }
         script_.steps.push_back(std::move(step));
-        return true;
+        return {};
     }
 
     bool parseSetting(const LineReader& line) {
@@ -146,15 +145,13 @@ std::span<const ScriptCommand> scriptCommands() noexcept {
     return all;
 }
 
-std::optional<ReplayScript> parseScript(const std::string& text, const std::string& name,
-                                        std::string& error) {
-    return Parser().parse(text, name, error);
+Result<ReplayScript> parseScript(const std::string& text, const std::string& name) {
+    return Parser().parse(text, name);
 }
 
-std::optional<ReplayScript> loadScript(const std::string& path, std::string& error) {
-    const auto cannotRead = [&](int number) {
-        error = "cannot read the script \"" + path + "\": " + systemReason(number);
-        return std::nullopt;
+Result<ReplayScript> loadScript(const std::string& path) {
+    const auto cannotRead = [&](int number) -> Result<ReplayScript> {
+        return failure("cannot read the script \"" + path + "\": " + systemReason(number));
     };
     std::error_code failed;
     if (std::filesystem::is_directory(path, failed)) {
@@ -176,7 +173,7 @@ std::optional<ReplayScript> loadScript(const std::string& path, std::string& err
     if (readError != 0) {
         return cannotRead(readError);
     }
-    return parseScript(text, path, error);
+    return parseScript(text, path);
 }
 
 std::string describe(const ScriptStep& step) {

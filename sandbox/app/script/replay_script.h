@@ -3,6 +3,8 @@
 // A replay script: the settings of the run, then the steps a user takes, one a line. docs/sandbox-scripts.md
 // describes every command; scriptCommands() below is the list it is checked against.
 
+#include "sandbox/standins/result.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -63,11 +65,11 @@ struct ScriptCommand {
 // Every command the parser knows, settings first.
 std::span<const ScriptCommand> scriptCommands() noexcept;
 
-// The script, or nothing with "NAME:LINE: fault" in error. NAME is how messages call the script (its path);
-// a script without a single step is refused.
-std::optional<ReplayScript> parseScript(const std::string& text, const std::string& name, std::string& error);
-// The script file at path, or nothing with the fault (the system's reason when it cannot be read).
-std::optional<ReplayScript> loadScript(const std::string& path, std::string& error);
+// The script, or "NAME:LINE: fault". NAME is how messages call the script (its path); a script without a
+// single step is refused.
+Result<ReplayScript> parseScript(const std::string& text, const std::string& name);
+// The script file at path, or the fault (the system's reason when it cannot be read).
+Result<ReplayScript> loadScript(const std::string& path);
 
 // A step as the script wrote it, for reports.
 std::string describe(const ScriptStep& step);

@@ -32,11 +32,15 @@ std::vector<std::string> alternatives(const char* form, std::size_t wordIndex);
 // "a, b or c"
 std::string oneOf(const std::vector<std::string>& choices);
 
-// One line of a command, read word by word; each reader says in why what is wrong, in the command's terms.
+// One line of a command, read word by word; a reader that finds the line wrong says why (why()), in the
+// command's terms.
 class LineReader {
 public:
-    LineReader(const ScriptCommand& command, const std::vector<Token>& tokens, std::string& why)
-        : command_(command), tokens_(tokens), why_(why) {}
+    LineReader(const ScriptCommand& command, const std::vector<Token>& tokens)
+        : command_(command), tokens_(tokens) {}
+
+    // What the last reader that failed found wrong.
+    const std::string& why() const noexcept { return why_; }
 
     std::size_t size() const noexcept { return tokens_.size(); }
     const std::string& word(std::size_t at) const { return tokens_[at].text; }
@@ -166,7 +170,7 @@ private:
 
     const ScriptCommand& command_;
     const std::vector<Token>& tokens_;
-    std::string& why_;
+    mutable std::string why_;
 };
 
 } // namespace sandbox::app

@@ -8,47 +8,48 @@
 
 namespace {
 
+using sandbox::Result;
 using sandbox::app::CommandLine;
 using sandbox::app::parseCommandLine;
 
-std::optional<CommandLine> parsed(std::vector<const char*> arguments, std::string& error) {
+Result<CommandLine> parsed(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "solmara-sandbox");
-    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), error);
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
 TEST(CommandLine, AReplayNeedsBothItsScriptAndItsOutputFolder) {
-    std::string error;
-    EXPECT_FALSE(parsed({"--script", "a.script"}, error));
-    EXPECT_EQ(error, "--script FILE needs --out DIR, the folder for the replay's screenshots");
-    EXPECT_FALSE(parsed({"--out", "dir"}, error));
-    EXPECT_EQ(error, "--out DIR needs --script FILE, the replay that fills it");
-    const auto both = parsed({"--script", "a.script", "--out", "dir"}, error);
-    ASSERT_TRUE(both) << error;
+    const auto scriptAlone = parsed({"--script", "a.script"});
+    EXPECT_FALSE(scriptAlone);
+    EXPECT_EQ(scriptAlone.error(), "--script FILE needs --out DIR, the folder for the replay's screenshots");
+    const auto outAlone = parsed({"--out", "dir"});
+    EXPECT_FALSE(outAlone);
+    EXPECT_EQ(outAlone.error(), "--out DIR needs --script FILE, the replay that fills it");
+    const auto both = parsed({"--script", "a.script", "--out", "dir"});
+    ASSERT_TRUE(both) << both.error();
     EXPECT_EQ(both->scriptPath, "a.script");
     EXPECT_EQ(both->outputDirectory, "dir");
 }
 
 TEST(CommandLine, NoOptionsMeanTheWindow) {
-    std::string error;
-    const auto command = parsed({}, error);
+    const auto command = parsed({});
     ASSERT_TRUE(command);
     EXPECT_TRUE(command->scriptPath.empty());
     EXPECT_FALSE(command->cameraToolsDelayGiven);
 }
 
 TEST(CommandLine, TheCameraToolsDelayIsSecondsOrNever) {
-    std::string error;
-    const auto never = parsed({"--camera-tools-delay", "never"}, error);
+    const auto never = parsed({"--camera-tools-delay", "never"});
     ASSERT_TRUE(never);
     EXPECT_TRUE(never->cameraToolsDelayGiven);
     EXPECT_FALSE(never->cameraToolsDelay);
-    const auto later = parsed({"--camera-tools-delay", "2.5"}, error);
+    const auto later = parsed({"--camera-tools-delay", "2.5"});
     ASSERT_TRUE(later);
     EXPECT_EQ(later->cameraToolsDelay, 2.5f);
     for (const char* wrong : {"-1", "soon", "nan", "3601"}) {
-        EXPECT_FALSE(parsed({"--camera-tools-delay", wrong}, error));
-        EXPECT_EQ(error, "--camera-tools-delay needs seconds from 0 to 3600, or never, got \"" +
-                             std::string(wrong) + "\"");
+        const auto refused = parsed({"--camera-tools-delay", wrong});
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error(), "--camera-tools-delay needs seconds from 0 to 3600, or never, got \"" +
+                                       std::string(wrong) + "\"");
     }
 }
 
@@ -60,9 +61,9 @@ struct WrongOptions {
 class CommandLineMistakes : public testing::TestWithParam<WrongOptions> {};
 
 TEST_P(CommandLineMistakes, SayWhatIsWrong) {
-    std::string error;
-    EXPECT_FALSE(parsed(GetParam().arguments, error));
-    EXPECT_EQ(error, GetParam().error);
+    const auto refused = parsed(GetParam().arguments);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

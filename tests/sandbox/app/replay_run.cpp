@@ -58,10 +58,9 @@ const ReplayRun& replayOnce(const std::string& scriptFile, const std::set<std::s
         return *run;
     }
     run = std::make_unique<ReplayRun>();
-    std::string error;
-    const auto script = loadScript(std::string(SOLMARA_SANDBOX_SCRIPTS) + "/" + scriptFile, error);
+    const auto script = loadScript(std::string(SOLMARA_SANDBOX_SCRIPTS) + "/" + scriptFile);
     if (!script) {
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << script.error();
         return *run;
     }
     ReplayOptions options;

@@ -10,16 +10,15 @@ using namespace sandbox;
 using namespace sandbox::app;
 
 ReplayScript parsed(const std::string& text) {
-    std::string error;
-    const auto script = parseScript(text, "test.script", error);
-    EXPECT_TRUE(script) << error;
-    return script.value_or(ReplayScript{});
+    const Result<ReplayScript> script = parseScript(text, "test.script");
+    EXPECT_TRUE(script) << script.error();
+    return script ? *script : ReplayScript{};
 }
 
 std::string errorOf(const std::string& text) {
-    std::string error;
-    EXPECT_FALSE(parseScript(text, "test.script", error));
-    return error;
+    const Result<ReplayScript> script = parseScript(text, "test.script");
+    EXPECT_FALSE(script);
+    return script.error();
 }
 
 TEST(ReplayScript, QuotedLabelsKeepTheirBlanksAndAnOccurrenceFollowsThem) {
@@ -150,12 +149,14 @@ TEST(ReplayScript, AScriptWithoutStepsIsRefused) {
 }
 
 TEST(ReplayScript, AFileThatCannotBeReadIsRefusedWithTheSystemsReason) {
-    std::string error;
     const std::string folder = testing::TempDir();
-    EXPECT_FALSE(loadScript(folder, error));
-    EXPECT_EQ(error, "cannot read the script \"" + folder + "\": Is a directory");
-    EXPECT_FALSE(loadScript(folder + "/no-such.script", error));
-    EXPECT_EQ(error, "cannot read the script \"" + folder + "/no-such.script\": No such file or directory");
+    const Result<ReplayScript> directory = loadScript(folder);
+    EXPECT_FALSE(directory);
+    EXPECT_EQ(directory.error(), "cannot read the script \"" + folder + "\": Is a directory");
+    const Result<ReplayScript> missing = loadScript(folder + "/no-such.script");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(),
+              "cannot read the script \"" + folder + "/no-such.script\": No such file or directory");
 }
 
 TEST(ReplayScript, DescribesAStepAsTheScriptWroteIt) {

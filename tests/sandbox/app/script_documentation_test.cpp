@@ -91,9 +91,8 @@ TEST(ScriptDocumentation, ItsExampleIsAScriptThatReads) {
     const std::size_t open = example.find("```\n");
     const std::size_t close = example.find("\n```", open + 4);
     ASSERT_NE(close, std::string::npos);
-    std::string error;
-    const auto script = parseScript(example.substr(open + 4, close - open - 4), "example", error);
-    ASSERT_TRUE(script) << error;
+    const auto script = parseScript(example.substr(open + 4, close - open - 4), "example");
+    ASSERT_TRUE(script) << script.error();
     EXPECT_GT(script->steps.size(), 5u);
 }
 
