@@ -14,7 +14,7 @@ namespace SolmaraAddon {
 // A new, constructed, not yet placed component, or null: without a known light class, when the class's
 // instance is too small for the fields the add-on writes, or when the block cannot be allocated. The block
 // belongs to the game once constructed; only the class's destroy ends it.
-REDEngine::entLightComponent* createLightComponent();
+[[nodiscard]] REDEngine::entLightComponent* createLightComponent();
 
 // What "Create light" sets right after construction; every other field keeps the constructor's value.
 void applyNewLightDefaults(REDEngine::entLightComponent* component);

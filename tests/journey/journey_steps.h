@@ -21,7 +21,7 @@ struct Step {
     std::function<bool(JourneyWorld&)> run; // true when the step did what it should
 };
 
-bool runSteps(JourneyWorld& journey, const std::vector<Step>& steps);
+[[nodiscard]] bool runSteps(JourneyWorld& journey, const std::vector<Step>& steps);
 
 // The user.
 Step click(std::string label, int occurrence = 1);

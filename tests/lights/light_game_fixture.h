@@ -44,7 +44,7 @@ protected:
     }
 
     // A constructed light in the list, with the game's record of calls cleared afterwards.
-    REDEngine::entLightComponent* addLight() {
+    [[nodiscard]] REDEngine::entLightComponent* addLight() {
         REDEngine::entLightComponent* component = SolmaraAddon::createLightComponent();
         EXPECT_NE(component, nullptr);
         SolmaraAddon::appendLight(component);

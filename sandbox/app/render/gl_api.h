@@ -17,7 +17,7 @@ struct GlApi {
 #include "sandbox/app/render/gl_functions.h"
 
     // Every entry point, or false when the context lacks one.
-    bool load(GlProcLookup lookup) noexcept;
+    [[nodiscard]] bool load(GlProcLookup lookup) noexcept;
 };
 
 } // namespace sandbox::app

@@ -10,7 +10,7 @@ struct ImDrawData;
 namespace sandbox::app {
 
 // For the current ImGui context and OpenGL context; false when the context is older than OpenGL 3.3.
-bool initImGuiOpenGl(GlProcLookup lookup);
+[[nodiscard]] bool initImGuiOpenGl(GlProcLookup lookup);
 void shutdownImGuiOpenGl();
 void beginImGuiOpenGlFrame(); // before ImGui::NewFrame: makes the font texture on first use
 void renderImGuiOpenGl(ImDrawData* drawData);

@@ -14,7 +14,7 @@ namespace sandbox::app {
 class OffscreenGlContext {
 public:
     // A context of this size, current on the calling thread; nothing (see error()) when Mesa refuses.
-    static std::unique_ptr<OffscreenGlContext> create(int width, int height);
+    [[nodiscard]] static std::unique_ptr<OffscreenGlContext> create(int width, int height);
     ~OffscreenGlContext();
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;

@@ -21,12 +21,12 @@ struct Token {
 
 // Splits a line at blanks; "double quotes" hold blanks, \" and \\ inside them stand for themselves, and a
 // # outside quotes starts a comment. An unclosed quote gives its column (from 1), else 0.
-std::size_t tokenize(const std::string& line, std::vector<Token>& tokens);
+[[nodiscard]] std::size_t tokenize(const std::string& line, std::vector<Token>& tokens);
 
-bool toFloat(const std::string& text, float& value);
-bool toInt(const std::string& text, int& value);
+[[nodiscard]] bool toFloat(const std::string& text, float& value);
+[[nodiscard]] bool toInt(const std::string& text, int& value);
 // A key by the name the add-on shows for it, in any case.
-bool keyByName(const std::string& text, unsigned& code);
+[[nodiscard]] bool keyByName(const std::string& text, unsigned& code);
 // The alternatives a form offers at one of its words: "down|up" gives down and up.
 std::vector<std::string> alternatives(const char* form, std::size_t wordIndex);
 // "a, b or c"
@@ -46,7 +46,7 @@ public:
     const std::string& word(std::size_t at) const { return tokens_[at].text; }
 
     // Exactly count words, the command's own first.
-    bool count(std::size_t count) const {
+    [[nodiscard]] bool count(std::size_t count) const {
         if (tokens_.size() < count) {
             return missing();
         }
@@ -54,7 +54,7 @@ public:
     }
 
     // The form's words that the line lacks, up to its first optional one (or what, when given).
-    bool missing(const char* what = nullptr) const {
+    [[nodiscard]] bool missing(const char* what = nullptr) const {
         std::istringstream words(command_.form);
         std::string word;
         std::string lacking;
@@ -68,12 +68,13 @@ public:
         return false;
     }
 
-    bool unexpected(std::size_t at) const {
+    [[nodiscard]] bool unexpected(std::size_t at) const {
         why_ = "unexpected " + quoted(at) + ": " + command_.form;
         return false;
     }
 
-    bool wholeNumber(std::size_t at, int lowest, int highest, const std::string& unit, int& value) const {
+    [[nodiscard]] bool wholeNumber(std::size_t at, int lowest, int highest, const std::string& unit,
+                                   int& value) const {
         if (!toInt(word(at), value)) {
             return fault("needs a whole number of " + unit, at);
         }
@@ -84,12 +85,12 @@ public:
         return true;
     }
 
-    bool number(std::size_t at, const std::string& what, float& value) const {
+    [[nodiscard]] bool number(std::size_t at, const std::string& what, float& value) const {
         return toFloat(word(at), value) || fault("needs a number " + what, at);
     }
 
     // A key by the name the add-on shows for it, or as a code: 0x72.
-    bool key(std::size_t at, unsigned& code) const {
+    [[nodiscard]] bool key(std::size_t at, unsigned& code) const {
         const std::string& text = word(at);
         if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
             const char* end = text.data() + text.size();
@@ -108,7 +109,7 @@ public:
     }
 
     // The words from..to-1 as one key name, when they are one: a name with a blank written without quotes.
-    bool unquotedKeyName(std::size_t from, std::size_t to) const {
+    [[nodiscard]] bool unquotedKeyName(std::size_t from, std::size_t to) const {
         std::string joined;
         for (std::size_t i = from; i < to; ++i) {
             if (tokens_[i].quoted) {
@@ -125,14 +126,14 @@ public:
     }
 
     // One of the form's alternatives at the same word: move's direction, scroll's way.
-    bool choice(std::size_t at) const {
+    [[nodiscard]] bool choice(std::size_t at) const {
         const std::vector<std::string> choices = alternatives(command_.form, at);
         return std::find(choices.begin(), choices.end(), word(at)) != choices.end() ||
                fault("goes " + oneOf(choices), at);
     }
 
     // "@N" after a label: which of the widgets that share it; none is the first.
-    bool occurrence(std::size_t& next, int& value) const {
+    [[nodiscard]] bool occurrence(std::size_t& next, int& value) const {
         if (next >= tokens_.size() || tokens_[next].quoted || !word(next).starts_with('@')) {
             return true;
         }
@@ -144,7 +145,7 @@ public:
     }
 
     // "over FRAMES" after a move's or turn's amount, at word 3.
-    bool over(int& frames) const {
+    [[nodiscard]] bool over(int& frames) const {
         frames = 1;
         if (tokens_.size() == 3) {
             return true;
@@ -160,7 +161,7 @@ public:
     }
 
     // "COMMAND needs ..., got "WORD"", and what follows.
-    bool fault(const std::string& needs, std::size_t at, const std::string& after = "") const {
+    [[nodiscard]] bool fault(const std::string& needs, std::size_t at, const std::string& after = "") const {
         why_ = std::string(command_.name) + " " + needs + ", got " + quoted(at) + after;
         return false;
     }

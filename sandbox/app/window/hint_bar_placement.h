@@ -18,7 +18,7 @@ struct BarSize {
 // The bar's box on a display of that size: along the bottom edge, as far left as it fits between the
 // windows, else along the top edge; nothing when it fits on neither. It keeps edgeGap pixels from the
 // display's edges and from every window.
-std::optional<ScreenBox> placeHintBar(BarSize display, BarSize bar, const std::vector<ScreenBox>& windows,
-                                      float edgeGap = 6.0f);
+[[nodiscard]] std::optional<ScreenBox>
+placeHintBar(BarSize display, BarSize bar, const std::vector<ScreenBox>& windows, float edgeGap = 6.0f);
 
 } // namespace sandbox::app

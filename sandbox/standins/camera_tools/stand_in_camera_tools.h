@@ -28,10 +28,10 @@ public:
     // Looks for the two exports among the process's modules, then calls connectFromCameraTools and, when
     // it answers true, getDataFromCameraToolsBuffer. False when no module exports both or the add-on
     // refuses.
-    bool connect();
+    [[nodiscard]] bool connect();
 
     // Writes the state into the block in its documented layout; false before a connection.
-    bool write(const CameraToolsState& state);
+    [[nodiscard]] bool write(const CameraToolsState& state);
 
     void* block() const { return block_; }
 

@@ -54,14 +54,14 @@ public:
     std::uint32_t imageSize() const noexcept;
 
     // A planted site by block name; nothing for an unknown name or a site left out.
-    std::optional<PlantedSite> site(std::string_view name) const;
+    [[nodiscard]] std::optional<PlantedSite> site(std::string_view name) const;
     // Overwrites a site with filler, so that its pattern is found nowhere.
     void leaveOutSite(std::string_view name);
     void leaveOutAllSites();
 
     // The pointer held by the global that a site leads to (engine, rendering system, world entity registry,
     // camera system). False for a site without such a global.
-    bool setGlobalPointer(std::string_view siteName, const void* value);
+    [[nodiscard]] bool setGlobalPointer(std::string_view siteName, const void* value);
     void setCoordinateFactor(float factor);
     float coordinateFactor() const;
 

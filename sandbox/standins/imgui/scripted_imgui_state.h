@@ -86,7 +86,7 @@ struct ScriptedImGuiTable::State {
         problems.push_back("frame " + std::to_string(frame) + ": " + text);
     }
 
-    Answer* take(std::vector<Answer>& answers, std::string_view label, int occurrence) {
+    [[nodiscard]] Answer* take(std::vector<Answer>& answers, std::string_view label, int occurrence) {
         for (Answer& answer : answers) {
             if (!answer.used && answer.widget.label == label && answer.widget.occurrence == occurrence) {
                 answer.used = true;
@@ -110,7 +110,7 @@ struct ScriptedImGuiTable::State {
         return found;
     }
 
-    bool takeByName(std::vector<Answer>& answers, const char* name) {
+    [[nodiscard]] bool takeByName(std::vector<Answer>& answers, const char* name) {
         return take(answers, name, 1) != nullptr;
     }
 
@@ -128,7 +128,7 @@ struct ScriptedImGuiTable::State {
         return nullptr;
     }
 
-    std::optional<float> floatValue(Answer* answer) {
+    [[nodiscard]] std::optional<float> floatValue(Answer* answer) {
         if (answer != nullptr) {
             if (const int* whole = std::get_if<int>(&answer->value)) {
                 answer->used = true;

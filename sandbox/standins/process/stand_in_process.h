@@ -36,9 +36,9 @@ public:
     bool threadCreationFails = false;    // no new thread can be started
 
     // Used by the platform functions.
-    bool enumerate(void** handles, std::uint32_t capacityBytes, std::uint32_t& bytesNeeded);
-    void* exportOf(void* handle, const char* name);
-    bool firstImage(const std::uint8_t*& base, std::uint32_t& size);
+    [[nodiscard]] bool enumerate(void** handles, std::uint32_t capacityBytes, std::uint32_t& bytesNeeded);
+    [[nodiscard]] void* exportOf(void* handle, const char* name);
+    [[nodiscard]] bool firstImage(const std::uint8_t*& base, std::uint32_t& size);
 
 private:
     std::mutex mutex_;

@@ -94,7 +94,7 @@ public:
     // The camera moved along its own axes and turned (radians), by these steps in each of the frames.
     void moveCamera(Vec3 stepEachFrame, float yawEachFrame, float pitchEachFrame, int frames);
     // The camera tools connect now; false when they find no add-on that takes them.
-    bool connectCameraTools();
+    [[nodiscard]] bool connectCameraTools();
 
     // --- Keys, by Windows virtual-key code, as the host's runtime reports them. Home opens and closes the
     // host's window, as in the host.
@@ -122,7 +122,7 @@ public:
 private:
     void publishCameraState();
     // Frames until the session's pending click has been made; whether it was, then one frame more.
-    bool frameUntilClicked();
+    [[nodiscard]] bool frameUntilClicked();
 
     bool started_ = false;
     WorldOptions options_;

@@ -7,7 +7,7 @@
 
 namespace imgui_tests {
 
-inline bool childCheck(bool ok, const char* what) {
+[[nodiscard]] inline bool childCheck(bool ok, const char* what) {
     if (!ok) {
         std::fprintf(stderr, "failed in the child: %s\n", what);
     }
