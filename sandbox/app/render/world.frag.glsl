@@ -1,9 +1,19 @@
 #version 330 core
+// The world's fragment shader (world_shader.h): a ray from the camera into the scene for each pixel, lit
+// by every live light, with shadows.
+//
+// Index of this file:
+//   [SECTION] Uniforms
+//   [SECTION] Intersections
+//   [SECTION] Light reaching a surface
+//   [SECTION] The picture
+
 #define MAX_BOXES 16
 #define MAX_COLUMNS 8
 #define MAX_LIGHTS 32
 out vec4 fragColor;
 
+// [SECTION] Uniforms
 uniform vec2 uResolution;
 uniform vec3 uEye;
 uniform vec3 uRight;
@@ -31,6 +41,7 @@ uniform vec4 uLightArea[MAX_LIGHTS];     // emitter half width and half height, 
 const float noHit = 1e9;
 const float emitterRadius = 0.07;
 
+// [SECTION] Intersections
 float hitBox(vec3 ro, vec3 rd, vec3 bmin, vec3 bmax, out vec3 normal) {
     vec3 inv = 1.0 / rd;
     vec3 t0 = (bmin - ro) * inv;
@@ -104,6 +115,7 @@ bool occluded(vec3 ro, vec3 rd, float distance) {
     return trace(ro, rd, n, a) < distance;
 }
 
+// [SECTION] Light reaching a surface
 // How much of a light at s reaches p on a surface with this normal, before the light's colour.
 float reach(int i, vec3 s, vec3 p, vec3 normal, out vec3 toLight, out float distance) {
     vec3 l = s - p;
@@ -188,6 +200,7 @@ vec3 emitterAlong(vec3 ro, vec3 rd, float maxT, out float hitT) {
     return seen;
 }
 
+// [SECTION] The picture
 void main() {
     vec2 ndc = gl_FragCoord.xy / uResolution * 2.0 - 1.0;
     float aspect = uResolution.x / uResolution.y;

@@ -1,3 +1,12 @@
+// The world's renderer (world_renderer.h): its shader (world.vert.glsl, world.frag.glsl) and its uniforms.
+//
+// Index of this file:
+//   [SECTION] Compiling the shader
+//   [SECTION] The lights as uniforms
+//   [SECTION] Making and ending the renderer
+//   [SECTION] Drawing a picture
+//   [SECTION] Reading it back
+
 #include "sandbox/app/render/world_renderer.h"
 
 #include "sandbox/app/render/world_shader.h"
@@ -12,6 +21,7 @@ namespace {
 
 constexpr float pi = 3.14159265f;
 
+// [SECTION] Compiling the shader
 std::string shaderLog(const GlApi& gl, GLuint shader) {
     std::array<char, 2048> text{};
     GLsizei length = 0;
@@ -33,6 +43,7 @@ Result<GLuint> compile(const GlApi& gl, GLenum kind, const char* source) {
     return shader;
 }
 
+// [SECTION] The lights as uniforms
 // The cosine of half a whole cone angle given in degrees, the angle held to 0 to 179.
 float halfAngleCosine(float degrees) {
     const float clamped = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 179.0f) : 0.0f;
@@ -86,6 +97,7 @@ struct LightUniforms {
 
 } // namespace
 
+// [SECTION] Making and ending the renderer
 Result<std::unique_ptr<WorldRenderer>> WorldRenderer::create(GlProcLookup lookup) {
     std::unique_ptr<WorldRenderer> renderer(new WorldRenderer());
     GlApi& gl = renderer->gl_;
@@ -129,6 +141,7 @@ int WorldRenderer::uniform(const char* name) const {
     return gl_.getUniformLocation(program_, name);
 }
 
+// [SECTION] Drawing a picture
 void WorldRenderer::draw(const WorldScene& world, const ViewPose& pose, const Lens& lens,
                          const std::vector<SceneLight>& lights) {
     const GlApi& gl = gl_;
@@ -211,6 +224,7 @@ void WorldRenderer::setLights(const std::vector<SceneLight>& lights) const {
     }
 }
 
+// [SECTION] Reading it back
 Image WorldRenderer::readPixels(int width, int height) {
     Image image;
     if (width <= 0 || height <= 0) {

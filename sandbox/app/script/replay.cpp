@@ -1,3 +1,11 @@
+// The headless replay (replay.h): a script's steps on the headless world, drawn offscreen, with the records
+// and pictures of each step and the summary at the end.
+//
+// Index of this file:
+//   [SECTION] What a frame showed
+//   [SECTION] The replay: its run, its stage, its set-up and its records
+//   [SECTION] Running one
+
 #include "sandbox/app/script/replay.h"
 
 #include "sandbox/app/file_output.h"
@@ -23,6 +31,7 @@
 namespace sandbox::app {
 namespace {
 
+// [SECTION] What a frame showed
 // The windows a user sees at the end of a frame, by name: top-level windows and popups, not tooltips or a
 // combo's list.
 std::vector<std::string> shownWindows() {
@@ -35,6 +44,7 @@ std::vector<std::string> shownWindows() {
     return names;
 }
 
+// [SECTION] The replay: its run, its stage, its set-up and its records
 class Replayer final : public ReplayStage {
 public:
     Replayer(const ReplayScript& script, const ReplayOptions& options) : script_(script), options_(options) {}
@@ -212,6 +222,7 @@ private:
 
 } // namespace
 
+// [SECTION] Running one
 ReplayOutcome runReplay(const ReplayScript& script, const ReplayOptions& options) {
     Replayer replayer(script, options);
     return replayer.run();

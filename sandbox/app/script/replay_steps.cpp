@@ -1,3 +1,14 @@
+// The step kinds' table (replay_steps.h): how each command's line is read and written back; how the replay
+// takes each step is step_runs.cpp.
+//
+// Index of this file:
+//   [SECTION] wait, press and hold
+//   [SECTION] click, close and set
+//   [SECTION] move and turn
+//   [SECTION] place and scroll
+//   [SECTION] screenshot and expect
+//   [SECTION] The table of step kinds
+
 #include "sandbox/app/script/replay_steps.h"
 
 #include "sandbox/app/script/script_line.h"
@@ -19,6 +30,7 @@ std::string nth(int occurrence) {
 
 // wait FRAMES
 
+// [SECTION] wait, press and hold
 bool parseWait(const LineReader& line, ScriptStep& step) {
     return line.count(2) && line.wholeNumber(1, 0, 1000000, "frames", step.frames);
 }
@@ -53,6 +65,7 @@ void describeHold(const ScriptStep& step, std::ostream& out) {
 
 // click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE...
 
+// [SECTION] click, close and set
 bool parseLabelled(const LineReader& line, ScriptStep& step) {
     const std::size_t count = line.size();
     if (count < 2) {
@@ -92,6 +105,7 @@ void describeSet(const ScriptStep& step, std::ostream& out) {
 
 // move forward|back|right|left|up|down METRES [over FRAMES], turn left|right|up|down DEGREES [over FRAMES]
 
+// [SECTION] move and turn
 bool parseMotion(const LineReader& line, ScriptStep& step) {
     const bool move = step.kind == StepKind::move;
     if (line.size() < 3) {
@@ -111,6 +125,7 @@ void describeMotion(const ScriptStep& step, std::ostream& out) {
 
 // place "WINDOW" X Y
 
+// [SECTION] place and scroll
 bool parsePlace(const LineReader& line, ScriptStep& step) {
     if (!line.count(4)) {
         return false;
@@ -140,6 +155,7 @@ void describeScroll(const ScriptStep& step, std::ostream& out) {
 
 // screenshot NAME
 
+// [SECTION] screenshot and expect
 // Letters, digits, '-', '_' and '.', not starting with a dot: the name stays inside the output folder.
 bool validFileName(const std::string& name) {
     return !name.empty() && name.size() <= 100 && name[0] != '.' &&
@@ -181,6 +197,7 @@ void describeExpectLights(const ScriptStep& step, std::ostream& out) {
     out << "expect lights " << step.amount;
 }
 
+// [SECTION] The table of step kinds
 constexpr StepKindEntry kinds[] = {
     {StepKind::wait, {"wait", "wait FRAMES", false}, parseWait, step_runs::wait, describeWait},
     {StepKind::press, {"press", "press KEY", false}, parseKey, step_runs::key, describePress},

@@ -1,3 +1,15 @@
+// The stand-in game (stand_in_game.h): the sites planted in its image and the globals they lead to, its
+// switches, and its record of what the add-on did. The operations the add-on calls are in
+// stand_in_game_operations.cpp.
+//
+// Index of this file:
+//   [SECTION] Where the sites and the globals lie
+//   [SECTION] Planting a pattern in the image
+//   [SECTION] Reset and the planted sites
+//   [SECTION] The globals and the coordinate factor
+//   [SECTION] The registry switches
+//   [SECTION] What the add-on did: calls and live components
+
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include "addresses/startup_blocks.h"
@@ -13,6 +25,7 @@
 namespace sandbox {
 namespace {
 
+// [SECTION] Where the sites and the globals lie
 namespace blockName = SolmaraAddon::blockName;
 
 // Where each site is planted: far apart, at odd offsets, so that nothing about the search or the reads
@@ -63,6 +76,7 @@ std::string_view patternOf(std::string_view name) {
     return {};
 }
 
+// [SECTION] Planting a pattern in the image
 std::uint64_t addressOf(const void* pointer) {
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
@@ -112,6 +126,7 @@ std::optional<std::uint32_t> displacementTo(std::uint64_t markedAddress, std::ui
 
 } // namespace
 
+// [SECTION] Reset and the planted sites
 StandInGame& StandInGame::instance() {
     static StandInGame game;
     return game;
@@ -224,6 +239,7 @@ void StandInGame::leaveOutAllSites() {
     }
 }
 
+// [SECTION] The globals and the coordinate factor
 bool StandInGame::setGlobalPointer(std::string_view siteName, const void* value) {
     const auto global = globalOf(siteName);
     if (!global) {
@@ -243,6 +259,7 @@ float StandInGame::coordinateFactor() const {
     return factor;
 }
 
+// [SECTION] The registry switches
 void StandInGame::answerLightClassLookupsWith(std::uint64_t rawAnswer) {
     std::lock_guard guard(mutex_);
     lightClassAnswer_ = rawAnswer;
@@ -261,6 +278,7 @@ void StandInGame::holdTypeRegistryGetter(bool held) {
     typeRegistryGetterReleased_.notify_all();
 }
 
+// [SECTION] What the add-on did: calls and live components
 void StandInGame::record(const GameCall& call) {
     std::lock_guard guard(mutex_);
     calls_.push_back(call);

@@ -1,3 +1,12 @@
+// The stand-in host's real ImGui table (real_imgui_table.h): the 1.90 layout served by Dear ImGui 1.86.
+//
+// Index of this file:
+//   [SECTION] Entries that forward to 1.86 alike
+//   [SECTION] Flags renumbered from 1.90 to 1.86
+//   [SECTION] The IO object of 1.90's layout
+//   [SECTION] The entries that adapt
+//   [SECTION] The table
+
 #include "sandbox/standins/imgui/real_imgui_table.h"
 
 #include "diagnostics/printf_format.h"
@@ -22,6 +31,7 @@ namespace {
 using Table = host::ImGuiFunctionTable;
 namespace v190 = host::imgui;
 
+// [SECTION] Entries that forward to 1.86 alike
 // A value of a 1.90 type as Dear ImGui 1.86 takes it; the other types are alike in both.
 ::ImVec2 toLibrary(const v190::ImVec2& value) {
     return ::ImVec2(value.x, value.y);
@@ -45,6 +55,7 @@ struct Forwarded<Result (*)(Parameters...)> {
     }
 };
 
+// [SECTION] Flags renumbered from 1.90 to 1.86
 // A bit of a 1.90 flag value, and where 1.86 has it: at another bit, or nowhere (0). Bits not listed are
 // alike in both.
 struct Renumbered {
@@ -106,6 +117,7 @@ static_assert(v190::colorEditFlags::noLabel == ImGuiColorEditFlags_NoLabel);
 static_assert(v190::inputTextFlags::readOnly == ImGuiInputTextFlags_ReadOnly);
 static_assert(v190::cond::once == ImGuiCond_Once);
 
+// [SECTION] The IO object of 1.90's layout
 // A 1.86 value as the 1.90 field of that type holds it: vectors rebuilt, pointers to the opaque font types
 // carried over as addresses, the rest converted.
 template <typename To, typename From>
@@ -145,6 +157,7 @@ bool adaptedThisFrame() {
     return adaptedContext == ImGui::GetCurrentContext() && adaptedFrame == ImGui::GetFrameCount();
 }
 
+// [SECTION] The entries that adapt
 // The entries that adapt; every other used entry is Forwarded.
 template <auto Member>
 struct Adapted {};
@@ -240,6 +253,7 @@ struct Adapted<&Table::IsItemHovered> {
     static bool entry(v190::ImGuiHoveredFlags flags) { return ImGui::IsItemHovered(hoveredFlags(flags)); }
 };
 
+// [SECTION] The table
 template <auto Member, typename Call>
 constexpr auto served() {
     if constexpr (requires { &Adapted<Member>::entry; }) {

@@ -1,3 +1,12 @@
+// The scripted table's window, layout, ID and popup entries (scripted_imgui_entries.h).
+//
+// Index of this file:
+//   [SECTION] The IO object and the time
+//   [SECTION] Windows
+//   [SECTION] Item widths and IDs
+//   [SECTION] Layout
+//   [SECTION] Popups
+
 #include "sandbox/standins/imgui/scripted_imgui_entries.h"
 #include "sandbox/standins/imgui/scripted_imgui_state.h"
 
@@ -19,6 +28,7 @@ std::string openText(const bool* p_open) {
 
 } // namespace
 
+// [SECTION] The IO object and the time
 ImGuiIO& GetIO() {
     state().record("GetIO");
     return state().io.fields;
@@ -29,6 +39,7 @@ double GetTime() {
     return state().time;
 }
 
+// [SECTION] Windows
 bool Begin(const char* name, bool* p_open, ImGuiWindowFlags flags) {
     auto& s = state();
     s.record("Begin " + quoted(name) + openText(p_open) + flagsText(flags));
@@ -69,6 +80,7 @@ float GetWindowWidth() {
     return state().windowWidth;
 }
 
+// [SECTION] Item widths and IDs
 void PushItemWidth(float width) {
     state().record("PushItemWidth " + number(width));
     ++state().scopes.back().itemWidths;
@@ -120,6 +132,7 @@ void PopID() {
     }
 }
 
+// [SECTION] Layout
 void Separator() {
     state().record("Separator");
 }
@@ -144,6 +157,7 @@ void AlignTextToFramePadding() {
 
 namespace {
 
+// [SECTION] Popups
 void openPopupByKey(std::string key) {
     auto& popups = state().openPopups;
     if (std::find(popups.begin(), popups.end(), key) == popups.end()) {

@@ -1,6 +1,13 @@
 // The headless session's table entries, over the real table: each entry that draws a widget draws it
 // through the real table and then notes it with the session that draws the frame, which finds there the
 // widget its mouse and its typed value wait for; the texts and buttons are noted as they are drawn.
+//
+// Index of this file:
+//   [SECTION] Noting what a frame draws
+//   [SECTION] Typing a value
+//   [SECTION] Windows, buttons and texts
+//   [SECTION] The widgets that take a value
+//   [SECTION] The table
 
 #include "sandbox/standins/imgui/headless_imgui_session.h"
 
@@ -33,6 +40,7 @@ ImVec2 itemCentre() {
 } // namespace
 
 struct HeadlessImGuiSession::Entries {
+    // [SECTION] Noting what a frame draws
     // The session drawing the current frame: its context's.
     static HeadlessImGuiSession* session() {
         return ImGui::GetCurrentContext() != nullptr
@@ -67,6 +75,7 @@ struct HeadlessImGuiSession::Entries {
                           ImGui::IsWindowHovered());
     }
 
+    // [SECTION] Typing a value
     // The waiting value, typed into the widget by `enter`; whether it took it.
     template <typename Enter>
     static bool type(Enter enter) {
@@ -83,6 +92,7 @@ struct HeadlessImGuiSession::Entries {
         });
     }
 
+    // [SECTION] Windows, buttons and texts
     // An entry that only draws a widget, whose label comes first.
     template <auto Member>
     struct Located;
@@ -132,6 +142,7 @@ struct HeadlessImGuiSession::Entries {
         va_end(copy);
     }
 
+    // [SECTION] The widgets that take a value
     // The widgets that take a typed value.
     static bool dragFloat(const char* label, float* v, float speed, float lo, float hi, const char* format,
                           v190::ImGuiSliderFlags flags) {
@@ -199,6 +210,7 @@ struct HeadlessImGuiSession::Entries {
                                  : changed;
     }
 
+    // [SECTION] The table
     static Table table() {
         Table table = real();
         table.Begin = &begin;

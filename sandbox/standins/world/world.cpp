@@ -1,3 +1,12 @@
+// The world (world.h): the stand-ins assembled with the add-on, and the parts of a frame. The user's verbs
+// are world_verbs.cpp.
+//
+// Index of this file:
+//   [SECTION] Starting and stopping
+//   [SECTION] The camera tools
+//   [SECTION] The parts of a frame
+//   [SECTION] Keys and the camera
+
 #include "sandbox/standins/world/world.h"
 
 #include "addon/module_entry.h"
@@ -31,6 +40,7 @@ std::string exportedText(StandInProcess::Module& module, const char* name) {
 
 } // namespace
 
+// [SECTION] Starting and stopping
 World::~World() {
     stop();
 }
@@ -93,6 +103,7 @@ void World::stop() {
     started_ = false;
 }
 
+// [SECTION] The camera tools
 void World::beforeFrame(double seconds) {
     if (!cameraTools_.block() && options_.cameraToolsDelay && seconds >= *options_.cameraToolsDelay) {
         if (cameraTools_.connect()) {
@@ -131,6 +142,7 @@ void World::publishCameraState() {
     static_cast<void>(cameraTools_.write(state)); // connected: the block is there
 }
 
+// [SECTION] The parts of a frame
 void World::drawOverlay() {
     StandInHost& host = StandInHost::instance();
     host.raiseOverlayEvent();
@@ -176,6 +188,7 @@ void World::frame() {
     }
 }
 
+// [SECTION] Keys and the camera
 bool World::keyShortcutBeingCaptured() const {
     return started_ && SolmaraAddon::solmaraManager.capturing;
 }
