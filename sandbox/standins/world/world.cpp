@@ -171,6 +171,9 @@ void World::present() {
 }
 
 void World::frame() {
+    if (!session_) {
+        return; // a world drawn in its user's frames has none of its own
+    }
     beforeFrame(seconds_);
     if (hooks_.before) {
         hooks_.before();

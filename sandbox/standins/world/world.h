@@ -65,7 +65,8 @@ public:
     void present();
 
     // --- Headless
-    // One whole frame: beforeFrame, the session's ImGui frame with the overlay, present.
+    // One whole frame: beforeFrame, the session's ImGui frame with the overlay, present. Only a headless
+    // world runs frames of its own; in another, this and the verbs below do nothing (the verbs say so).
     void frame();
     // What its user adds to every headless frame: before it (a renderer's own frame start), inside the ImGui
     // frame before the overlay (placing windows), and after it (reading what it showed).

@@ -7,6 +7,12 @@
 
 namespace sandbox {
 
+namespace {
+
+const char* const notHeadless = "the world draws in its user's frames, not headless";
+
+} // namespace
+
 bool World::frameUntilClicked() {
     for (int i = 0; i < framesToReachAWidget && session_->clickPending(); ++i) {
         frame();
@@ -19,6 +25,9 @@ bool World::frameUntilClicked() {
 }
 
 Result<> World::click(const WidgetName& widget) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
     session_->click(widget.label, widget.occurrence);
     if (!frameUntilClicked()) {
         return failure("no widget \"" + widget.label + "\" to click");
@@ -27,6 +36,9 @@ Result<> World::click(const WidgetName& widget) {
 }
 
 Result<> World::close(const std::string& window) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
     session_->clickCloseBox(window);
     if (!frameUntilClicked()) {
         return failure("no window \"" + window + "\" with a close box");
@@ -35,6 +47,9 @@ Result<> World::close(const std::string& window) {
 }
 
 Result<> World::drag(const WidgetName& widget, ImVec2 by) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
     session_->drag(widget.label, by, widget.occurrence);
     if (!frameUntilClicked()) {
         return failure("no widget \"" + widget.label + "\" to drag");
@@ -43,6 +58,9 @@ Result<> World::drag(const WidgetName& widget, ImVec2 by) {
 }
 
 Result<> World::set(const WidgetName& widget, std::vector<std::string> values) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
     session_->setValue(widget.label, widget.occurrence, std::move(values));
     for (int i = 0; i < framesToReachAWidget && session_->settingPending(); ++i) {
         frame();
