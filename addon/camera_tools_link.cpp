@@ -37,7 +37,8 @@ extern "C" SOLMARA_EXPORT bool connectFromCameraTools() {
     }
     // Also when the block could not be allocated: the next call tries again from the start.
     SolmaraAddon::queueNotification("Solmara Addon: Camera tools connected.");
-    SolmaraAddon::startStartupThread();
+    // A start-up thread that cannot be made leaves the add-on not started; its page offers the start again.
+    static_cast<void>(SolmaraAddon::startStartupThread());
     return cameraToolsBuffer.load(std::memory_order_acquire) != nullptr;
 }
 

@@ -11,9 +11,9 @@
 extern "C" {
 // Allocates the 8192-byte camera-data block on the first call, announces the connection and requests the
 // start-up sequence; true when the block exists afterwards.
-SOLMARA_EXPORT bool connectFromCameraTools();
+[[nodiscard]] SOLMARA_EXPORT bool connectFromCameraTools();
 // The camera-data block, or null before a successful connection.
-SOLMARA_EXPORT void* getDataFromCameraToolsBuffer();
+[[nodiscard]] SOLMARA_EXPORT void* getDataFromCameraToolsBuffer();
 }
 
 namespace SolmaraAddon {

@@ -16,7 +16,7 @@ namespace SolmaraAddon {
 
 // Registers the add-on, its two event handlers and its settings page with the host. False when there is
 // no host, the host refuses the add-on or hands out no ImGui table; the loader then unloads the module.
-bool processAttach(platform::ModuleHandle addonModule) noexcept;
+[[nodiscard]] bool processAttach(platform::ModuleHandle addonModule) noexcept;
 
 // Takes down what attach registered and releases the camera-data block. Also runs after a failed attach,
 // so it asks the host for nothing it cannot find.

@@ -155,7 +155,8 @@ void drawSettingsPage(host::EffectRuntime* runtime) {
     switch (solmaraManager.state.load()) {
     case StartupState::NotStarted:
         if (gui::Button("Initialize Solmara")) {
-            startStartupThread();
+            // A thread that cannot be made leaves the add-on not started, and this button stays.
+            static_cast<void>(startStartupThread());
         }
         break;
     case StartupState::Initializing:

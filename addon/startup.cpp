@@ -56,7 +56,8 @@ void fillAddressTable(const SolmaraManager& manager) {
 }
 
 void runStartupSteps(SolmaraManager& manager) {
-    Tavo::Globals::instance().logFile.open(Tavo::logFileName);
+    // A log that cannot be opened leaves the start-up going without one.
+    static_cast<void>(Tavo::Globals::instance().logFile.open(Tavo::logFileName));
 
     platform::ModuleImage image;
     if (!platform::firstModuleImage(image) || image.base == nullptr ||

@@ -10,7 +10,7 @@ namespace SolmaraAddon {
 
 // Starts a detached thread that runs the start-up sequence on the module's manager. A request made while a
 // run is in progress waits for that run to end and then runs. False when no thread could be created.
-bool startStartupThread();
+[[nodiscard]] bool startStartupThread();
 
 // The sequence itself, on the calling thread; runs never overlap.
 void runStartup(SolmaraManager& manager);

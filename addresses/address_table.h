@@ -23,7 +23,7 @@ public:
 
     bool isPublished() const noexcept;
     // The value stored under the name; nothing before publication or for a name it does not hold.
-    std::optional<std::uint64_t> find(std::string_view name) const;
+    [[nodiscard]] std::optional<std::uint64_t> find(std::string_view name) const;
     std::size_t size() const noexcept;
 
     // Back to the empty, unpublished table of a freshly loaded module (for the stand-ins' tests only).

@@ -12,7 +12,7 @@
 #include "lights/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_reading_report.h"
-#include "sandbox/game/light_defaults.h"
+#include "sandbox/standins/game/light_defaults.h"
 #include "settings/data_file.h"
 
 #include <benchmark/benchmark.h>

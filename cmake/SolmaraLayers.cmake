@@ -37,4 +37,9 @@ function(solmara_link_layers target)
         list(GET SOLMARA_LAYERS ${index} layer)
         target_link_libraries(${target} PRIVATE solmara_${layer})
     endforeach()
+    # Natively the process's modules are the stand-in process's (sandbox/standins/process): it answers
+    # platform/process.h there.
+    if(NOT WIN32)
+        target_link_libraries(${target} PRIVATE solmara_stand_in_process)
+    endif()
 endfunction()

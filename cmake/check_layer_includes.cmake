@@ -1,12 +1,16 @@
 # Fails when a layer's code includes a header of a layer above it, or of a folder that is no layer at all
-# (the sandbox, the tests): every `#include "folder/..."` in the layer folders of SOURCE_DIR is read, and
-# each offending one is named by file, line and include.
+# (the sandbox, the tests), and when a wing of the sandbox includes one above it (the stand-ins the
+# program): every `#include "folder/..."` in the layer folders and the wings of SOURCE_DIR is read, and each
+# offending one is named by file, line and include.
 #   cmake -DSOURCE_DIR=<tree> -P check_layer_includes.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "SOURCE_DIR is not a folder: '${SOURCE_DIR}'")
 endif()
+
+# Lowest first: each may use those before it and itself.
+set(units ${SOLMARA_LAYERS} ${SOLMARA_SANDBOX_WINGS})
 
 # The folders an include may start with: the layers and whatever else stands at the top of the tree.
 file(GLOB topEntries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
@@ -16,6 +20,19 @@ foreach(entry IN LISTS topEntries)
         list(APPEND topFolders ${entry})
     endif()
 endforeach()
+
+# The unit a header belongs to: a wing when its path starts with one, else its top folder.
+function(unit_of header outUnit)
+    foreach(wing IN LISTS SOLMARA_SANDBOX_WINGS)
+        string(FIND "${header}" "${wing}/" at)
+        if(at EQUAL 0)
+            set(${outUnit} ${wing} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    string(REGEX REPLACE "/.*$" "" folder "${header}")
+    set(${outUnit} ${folder} PARENT_SCOPE)
+endfunction()
 
 # The line number of the occurrence-th appearance (from 1) of "\n<line>" in "\n<content>".
 function(line_of content text occurrence outLine)
@@ -35,15 +52,15 @@ endfunction()
 
 set(failures "")
 set(checkedFiles 0)
-list(LENGTH SOLMARA_LAYERS layerCount)
-foreach(layer IN LISTS SOLMARA_LAYERS)
-    list(FIND SOLMARA_LAYERS ${layer} layerIndex)
-    list(SUBLIST SOLMARA_LAYERS 0 ${layerIndex} below)
-    set(allowed ${below} ${layer})
+list(LENGTH units unitCount)
+foreach(unit IN LISTS units)
+    list(FIND units ${unit} unitIndex)
+    list(SUBLIST units 0 ${unitIndex} below)
+    set(allowed ${below} ${unit})
     string(REPLACE ";" ", " allowedText "${allowed}")
     file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
-        ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.hpp ${SOURCE_DIR}/${layer}/*.cpp
-        ${SOURCE_DIR}/${layer}/*.inl)
+        ${SOURCE_DIR}/${unit}/*.h ${SOURCE_DIR}/${unit}/*.hpp ${SOURCE_DIR}/${unit}/*.cpp
+        ${SOURCE_DIR}/${unit}/*.inl)
     list(SORT files)
     foreach(file IN LISTS files)
         math(EXPR checkedFiles "${checkedFiles} + 1")
@@ -57,8 +74,9 @@ foreach(layer IN LISTS SOLMARA_LAYERS)
         foreach(include IN LISTS includes)
             string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${include}")
             string(REGEX REPLACE "/.*$" "" folder "${header}")
+            unit_of("${header}" headerUnit)
             list(FIND topFolders ${folder} isTopFolder)
-            list(FIND allowed ${folder} isAllowed)
+            list(FIND allowed ${headerUnit} isAllowed)
             if(isTopFolder LESS 0 OR isAllowed GREATER_EQUAL 0)
                 continue()
             endif()
@@ -71,14 +89,14 @@ foreach(layer IN LISTS SOLMARA_LAYERS)
             endforeach()
             list(APPEND seen "${include}")
             line_of("\n${content}" "\n${include}" ${occurrence} line)
-            list(FIND SOLMARA_LAYERS ${folder} folderIndex)
-            if(folderIndex LESS 0)
-                set(why "${folder}/ is no layer")
+            list(FIND units ${headerUnit} headerIndex)
+            if(headerIndex LESS 0)
+                set(why "${headerUnit}/ is no layer")
             else()
-                set(why "${folder}/ is above ${layer}/")
+                set(why "${headerUnit}/ is above ${unit}/")
             endif()
             list(APPEND failures
-                "${file}:${line}: includes \"${header}\": ${why} (${layer}/ may use ${allowedText})")
+                "${file}:${line}: includes \"${header}\": ${why} (${unit}/ may use ${allowedText})")
         endforeach()
     endforeach()
 endforeach()
@@ -89,7 +107,7 @@ if(failures)
         message(NOTICE "${failure}")
     endforeach()
     list(LENGTH failures failureCount)
-    string(REPLACE ";" " < " orderText "${SOLMARA_LAYERS}")
+    string(REPLACE ";" " < " orderText "${units}")
     message(FATAL_ERROR "${failureCount} include(s) against the layer order ${orderText}")
 endif()
-message(STATUS "${checkedFiles} files of ${layerCount} layers include only their own layer and those below")
+message(STATUS "${checkedFiles} files of ${unitCount} layers and wings include only their own and those below")

@@ -13,3 +13,10 @@ set(SOLMARA_LAYERS
     lights
     lightsets
     addon)
+
+# The sandbox's two wings stand on all the layers, the stand-ins first: sandbox/standins may use every layer,
+# sandbox/app every layer and the stand-ins, and neither layer uses a wing. The include check reads this
+# order after the layers'.
+set(SOLMARA_SANDBOX_WINGS
+    sandbox/standins
+    sandbox/app)

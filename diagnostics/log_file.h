@@ -16,7 +16,7 @@ class LogFile {
 public:
     // Gives the local time at which a line is written; false when it cannot be read.
     using LocalClock = bool (*)(std::tm& now);
-    static bool currentLocalTime(std::tm& now) noexcept;
+    [[nodiscard]] static bool currentLocalTime(std::tm& now) noexcept;
 
     explicit LogFile(LocalClock clock = &currentLocalTime) noexcept;
     ~LogFile();
@@ -25,7 +25,7 @@ public:
 
     // Opens the file for writing, replacing an earlier one of that name. Does nothing and answers true when
     // the log is open already, so that the first opener wins.
-    bool open(const char* path) noexcept;
+    [[nodiscard]] bool open(const char* path) noexcept;
     void close() noexcept;
     bool isOpen() const noexcept;
 

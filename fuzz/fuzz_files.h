@@ -9,7 +9,7 @@
 namespace fuzzing {
 
 // Writes the bytes as they are (no line-end translation); false when the file cannot be written.
-bool writeFileBytes(const char* path, const std::uint8_t* data, std::size_t size);
+[[nodiscard]] bool writeFileBytes(const char* path, const std::uint8_t* data, std::size_t size);
 
 // A private directory made the working directory for the object's lifetime, for code that opens its file
 // by a bare name. The directory is made once per process and reused by every input.

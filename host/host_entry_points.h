@@ -24,22 +24,16 @@ using EventHandler = void(EffectRuntime* runtime);
 // An overlay callback; registered with a null title it is the add-on's settings page.
 using OverlayCallback = void(EffectRuntime* runtime);
 
-using RegisterAddon = bool(ModuleHandle addonModule, std::uint32_t apiVersion);
-using UnregisterAddon = void(ModuleHandle addonModule);
-using GetImGuiFunctionTable = const void*(std::uint32_t version);
-using RegisterEvent = void(std::uint32_t event, void* handler);
-using UnregisterEvent = void(std::uint32_t event, void* handler);
-using RegisterOverlay = void(const char* title, OverlayCallback* callback);
-using UnregisterOverlay = void(const char* title, OverlayCallback* callback);
+// The entry points' types (RegisterAddon, ...) and the names the host's module exports them under
+// (entryName::registerAddon is "ReShadeRegisterAddon"), from the one list of them.
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    using Type = result parameters;
+#include "host/host_entry_list.h"
 
 namespace entryName {
-inline constexpr const char* registerAddon = "ReShadeRegisterAddon";
-inline constexpr const char* unregisterAddon = "ReShadeUnregisterAddon";
-inline constexpr const char* getImGuiFunctionTable = "ReShadeGetImGuiFunctionTable";
-inline constexpr const char* registerEvent = "ReShadeRegisterEvent";
-inline constexpr const char* unregisterEvent = "ReShadeUnregisterEvent";
-inline constexpr const char* registerOverlay = "ReShadeRegisterOverlay";
-inline constexpr const char* unregisterOverlay = "ReShadeUnregisterOverlay";
+#define SOLMARA_HOST_ENTRY(Type, member, exportName, result, parameters, arguments)                          \
+    inline constexpr const char* member = #exportName;
+#include "host/host_entry_list.h"
 } // namespace entryName
 
 } // namespace host

@@ -11,52 +11,48 @@
 
 namespace host::imgui {
 
+// The declared fields, in order, each with its byte offset in the host's object: the one place they are
+// written. FIELD(type, name, offset) is given each in turn; the declaration and its checks below, and a
+// stand-in host that fills the object from another ImGui version's, are made from this list.
+// clang-format off
+#define SOLMARA_IMGUI_IO_FIELDS(FIELD) \
+    FIELD(ImGuiConfigFlags, ConfigFlags, 0x00) \
+    FIELD(ImGuiBackendFlags, BackendFlags, 0x04) \
+    FIELD(ImVec2, DisplaySize, 0x08) \
+    FIELD(float, DeltaTime, 0x10) \
+    FIELD(float, IniSavingRate, 0x14) \
+    FIELD(const char*, IniFilename, 0x18) \
+    FIELD(const char*, LogFilename, 0x20) \
+    FIELD(void*, UserData, 0x28) \
+    FIELD(ImFontAtlas*, Fonts, 0x30) \
+    FIELD(float, FontGlobalScale, 0x38) \
+    FIELD(bool, FontAllowUserScaling, 0x3C) \
+    FIELD(ImFont*, FontDefault, 0x40) \
+    FIELD(ImVec2, DisplayFramebufferScale, 0x48) \
+    FIELD(bool, ConfigDockingNoSplit, 0x50) \
+    FIELD(bool, ConfigDockingWithShift, 0x51) \
+    FIELD(bool, ConfigDockingAlwaysTabBar, 0x52) \
+    FIELD(bool, ConfigDockingTransparentPayload, 0x53) \
+    FIELD(bool, ConfigViewportsNoAutoMerge, 0x54) \
+    FIELD(bool, ConfigViewportsNoTaskBarIcon, 0x55) \
+    FIELD(bool, ConfigViewportsNoDecoration, 0x56) \
+    FIELD(bool, ConfigViewportsNoDefaultParent, 0x57) \
+    FIELD(bool, MouseDrawCursor, 0x58)
+// clang-format on
+
 struct ImGuiIO {
-    ImGuiConfigFlags ConfigFlags;         // 0x00
-    ImGuiBackendFlags BackendFlags;       // 0x04
-    ImVec2 DisplaySize;                   // 0x08
-    float DeltaTime;                      // 0x10
-    float IniSavingRate;                  // 0x14
-    const char* IniFilename;              // 0x18
-    const char* LogFilename;              // 0x20
-    void* UserData;                       // 0x28
-    ImFontAtlas* Fonts;                   // 0x30
-    float FontGlobalScale;                // 0x38
-    bool FontAllowUserScaling;            // 0x3C
-    ImFont* FontDefault;                  // 0x40
-    ImVec2 DisplayFramebufferScale;       // 0x48
-    bool ConfigDockingNoSplit;            // 0x50
-    bool ConfigDockingWithShift;          // 0x51
-    bool ConfigDockingAlwaysTabBar;       // 0x52
-    bool ConfigDockingTransparentPayload; // 0x53
-    bool ConfigViewportsNoAutoMerge;      // 0x54
-    bool ConfigViewportsNoTaskBarIcon;    // 0x55
-    bool ConfigViewportsNoDecoration;     // 0x56
-    bool ConfigViewportsNoDefaultParent;  // 0x57
-    bool MouseDrawCursor;                 // 0x58
+#define SOLMARA_IMGUI_IO_DECLARE(type, name, offset) type name;
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_DECLARE)
+#undef SOLMARA_IMGUI_IO_DECLARE
     // ... up to imguiIoSize bytes in the host's object
 };
 
 // The size of the whole object in the host.
 inline constexpr std::size_t imguiIoSize = 14624;
 
-static_assert(offsetof(ImGuiIO, ConfigFlags) == 0);
-static_assert(offsetof(ImGuiIO, BackendFlags) == 4);
-static_assert(offsetof(ImGuiIO, DisplaySize) == 8);
-static_assert(offsetof(ImGuiIO, DeltaTime) == 16);
-static_assert(offsetof(ImGuiIO, IniSavingRate) == 20);
-static_assert(offsetof(ImGuiIO, IniFilename) == 24);
-static_assert(offsetof(ImGuiIO, LogFilename) == 32);
-static_assert(offsetof(ImGuiIO, UserData) == 40);
-static_assert(offsetof(ImGuiIO, Fonts) == 48);
-static_assert(offsetof(ImGuiIO, FontGlobalScale) == 56);
-static_assert(offsetof(ImGuiIO, FontAllowUserScaling) == 60);
-static_assert(offsetof(ImGuiIO, FontDefault) == 64);
-static_assert(offsetof(ImGuiIO, DisplayFramebufferScale) == 72);
-static_assert(offsetof(ImGuiIO, ConfigDockingNoSplit) == 80);
-static_assert(offsetof(ImGuiIO, ConfigViewportsNoAutoMerge) == 84);
-static_assert(offsetof(ImGuiIO, ConfigViewportsNoDefaultParent) == 87);
-static_assert(offsetof(ImGuiIO, MouseDrawCursor) == 88);
+#define SOLMARA_IMGUI_IO_OFFSET(type, name, offset) static_assert(offsetof(ImGuiIO, name) == (offset));
+SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_OFFSET)
+#undef SOLMARA_IMGUI_IO_OFFSET
 static_assert(sizeof(ImGuiIO) <= imguiIoSize);
 
 } // namespace host::imgui

@@ -22,7 +22,7 @@ static_assert(lightClassName == "entLightComponent");
 inline constexpr std::uint64_t lightClassHash = fnv1a64(lightClassName);
 
 // What the game's camera-system global holds (possibly null).
-REDEngine::CameraSystem* findCameraSystem() noexcept;
+[[nodiscard]] REDEngine::CameraSystem* findCameraSystem() noexcept;
 
 // The test that picks the world object among the registry's entries: the object lies strictly within
 // 0x4000000000 bytes of its reference pointer on either side, in unsigned arithmetic that wraps, so that a
@@ -31,9 +31,9 @@ bool liesInWorldWindow(std::uint64_t object, std::uint64_t reference) noexcept;
 
 // The world object at the end of the world entity registry chain: the first entry whose object lies in the
 // address window around its reference pointer, else the first entry's object.
-void* findWorld() noexcept;
+[[nodiscard]] void* findWorld() noexcept;
 
 // The type registry's answer for the light component class, when it is a plausible address.
-REDEngine::LightClass* findLightClass() noexcept;
+[[nodiscard]] REDEngine::LightClass* findLightClass() noexcept;
 
 } // namespace SolmaraAddon

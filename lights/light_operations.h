@@ -14,7 +14,7 @@ namespace SolmaraAddon {
 // A new, constructed, not yet placed component, or null: without a known light class, when the class's
 // instance is too small for the fields the add-on writes, or when the block cannot be allocated. The block
 // belongs to the game once constructed; only the class's destroy ends it.
-REDEngine::entLightComponent* createLightComponent();
+[[nodiscard]] REDEngine::entLightComponent* createLightComponent();
 
 // Ends a component's life through the known light class; false, with nothing done, without one. For a
 // component that never joined the list: a listed light is ended by removeLight.

@@ -22,7 +22,7 @@ public:
     // Searches [rangeStart, rangeStart + rangeLength) with each alternative in turn, over the whole range
     // before the next one, and answers whether one matched. A failed search resets only alternativeIndex:
     // found, foundAddress and customOffset keep what an earlier search found.
-    bool scan(const std::uint8_t* rangeStart, std::int32_t rangeLength) noexcept;
+    [[nodiscard]] bool scan(const std::uint8_t* rangeStart, std::int32_t rangeLength) noexcept;
 
     // The outcome of a search over a range: the first alternative, in list order, that matched anywhere,
     // and the offset of its lowest match; alternative -1 when none did.
@@ -33,11 +33,11 @@ public:
 
     // Takes an outcome that was searched elsewhere (the feature base searches all its blocks in one pass)
     // and records and logs it exactly as scan does; answers whether it is a match.
-    bool record(const std::uint8_t* rangeStart, SearchOutcome outcome) noexcept;
+    [[nodiscard]] bool record(const std::uint8_t* rangeStart, SearchOutcome outcome) noexcept;
 
     // The 32-bit little-endian value at the marked byte (foundAddress + customOffset), or nothing when the
     // block was never found or those four bytes do not all lie inside the bytes that matched.
-    std::optional<std::uint32_t> markedValue() const noexcept;
+    [[nodiscard]] std::optional<std::uint32_t> markedValue() const noexcept;
 
     bool found = false;
     std::string name;

@@ -9,11 +9,11 @@ using ModuleHandle = void*;
 
 // Lists this process's modules in the order the system returns them, as K32EnumProcessModules does: at most
 // capacityBytes / 8 handles are written, and bytesNeeded receives the size that all of them would take.
-bool enumerateModules(ModuleHandle* handles, std::uint32_t capacityBytes,
-                      std::uint32_t& bytesNeeded) noexcept;
+[[nodiscard]] bool enumerateModules(ModuleHandle* handles, std::uint32_t capacityBytes,
+                                    std::uint32_t& bytesNeeded) noexcept;
 
 // The address of an export of a module, looked up by name; null when the module does not export it.
-void* findExport(ModuleHandle module, const char* name) noexcept;
+[[nodiscard]] void* findExport(ModuleHandle module, const char* name) noexcept;
 
 // Where a module's image lies in memory.
 struct ModuleImage {
@@ -23,11 +23,11 @@ struct ModuleImage {
 
 // The image of the process's first module, the executable. False when the process, its first module or the
 // module's information cannot be obtained; the image is then left untouched.
-bool firstModuleImage(ModuleImage& image) noexcept;
+[[nodiscard]] bool firstModuleImage(ModuleImage& image) noexcept;
 
 // Runs body(argument) on a new thread that nobody joins. False when no thread could be created. On Windows
 // the thread holds a reference on the module that contains `body` for its whole life, so unloading that
 // module while the thread runs does not pull the code from under it.
-bool startDetachedThread(void (*body)(void*), void* argument) noexcept;
+[[nodiscard]] bool startDetachedThread(void (*body)(void*), void* argument) noexcept;
 
 } // namespace platform

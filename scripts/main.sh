@@ -14,8 +14,8 @@ cmake --build build/sandbox --target solmara-sandbox
 
 screenshots="$PWD/build/screenshots"
 rm -rf "$screenshots"
-build/sandbox/bin/solmara-sandbox --script sandbox/program/scripts/default.script --out "$screenshots/default"
-build/sandbox/bin/solmara-sandbox --script sandbox/program/scripts/incompatible-game.script \
+build/sandbox/bin/solmara-sandbox --script sandbox/app/scripts/default.script --out "$screenshots/default"
+build/sandbox/bin/solmara-sandbox --script sandbox/app/scripts/incompatible-game.script \
     --out "$screenshots/incompatible-game"
 
 cmake --preset addon

@@ -3,7 +3,6 @@
 // stand-in game. Only the two handlers are timed; ImGui's own NewFrame and Render, which the host pays for
 // whatever add-ons it runs, are not.
 
-#include "addon/module_entry.h"
 #include "addon/startup.h"
 #include "lights/follow_at_its_place.h"
 #include "lights/game_objects.h"
@@ -11,13 +10,10 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_operations.h"
-#include "platform/native/process_model.h"
-#include "sandbox/addon_module_native.h"
-#include "sandbox/game/install_stand_in_game.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/install_stand_in_host.h"
-#include "sandbox/host/real_imgui_table.h"
-#include "sandbox/host/stand_in_host.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/host/stand_in_host.h"
+#include "sandbox/standins/imgui/real_imgui_table.h"
+#include "sandbox/standins/world/world.h"
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -31,8 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The add-on attached to the stand-in host, started against the stand-in game, in an ImGui context of its
-// own with a built font atlas.
+// The sandbox's world drawn in an ImGui context of the benchmark's own with a built font atlas, through the
+// real table (the headless session's finding of widgets would be timed too), the add-on started in it.
 class AddonInStandIns {
 public:
     AddonInStandIns() {
@@ -46,22 +42,16 @@ public:
         int height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
 
-        sandbox::StandInGame::instance().reset();
-        auto& process = platform::native::ProcessModel::instance();
-        process.reset();
-        sandbox::installStandInGame(process);
-        sandbox::installStandInHost(process);
-        sandbox::StandInHost& host = sandbox::StandInHost::instance();
-        host.reset();
-        host.imguiTable = &sandbox::realImGuiTable();
-        auto& addon = sandbox::installAddonModule(process);
-        attached_ = SolmaraAddon::processAttach(&addon) && SolmaraAddon::startStartupThread();
+        sandbox::WorldOptions options;
+        options.cameraToolsDelay.reset(); // started as "Initialize Solmara" starts it
+        attached_ = static_cast<bool>(world_.start(options, sandbox::realImGuiTable())) &&
+                    SolmaraAddon::startStartupThread();
         SolmaraAddon::waitForStartupRuns();
     }
 
     ~AddonInStandIns() {
         SolmaraAddon::clearLights();
-        SolmaraAddon::processDetach();
+        world_.stop();
         ImGui::DestroyContext(context_);
     }
 
@@ -105,7 +95,7 @@ public:
 
     // One frame; how long the add-on's two handlers took in it.
     Clock::duration frame() {
-        sandbox::StandInHost& host = sandbox::StandInHost::instance();
+        sandbox::StandInHost& host = world_.host();
         ImGui::NewFrame();
         const Clock::time_point overlayStart = Clock::now();
         host.raiseOverlayEvent();
@@ -114,12 +104,13 @@ public:
         const Clock::time_point presentStart = Clock::now();
         host.presentFrame();
         const Clock::duration present = Clock::now() - presentStart;
-        sandbox::StandInGame::instance().clearCalls(); // the stand-in's record would grow without end
+        world_.game().clearCalls(); // the stand-in's record would grow without end
         return overlay + present;
     }
 
 private:
     ImGuiContext* context_ = nullptr;
+    sandbox::World world_;
     bool attached_ = false;
 };
 

@@ -11,7 +11,7 @@
 #include "lights/light_list.h"
 #include "lights/light_name.h"
 #include "lights/light_operations.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

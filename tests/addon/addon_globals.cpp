@@ -15,10 +15,10 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
-#include "sandbox/host/stand_in_host.h"
+#include "sandbox/standins/host/stand_in_host.h"
 
 #ifndef _WIN32
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 namespace addon_testing {
@@ -44,7 +44,7 @@ void resetAddonGlobals() {
     sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32
-    platform::native::ProcessModel::instance().reset();
+    sandbox::StandInProcess::instance().reset();
 #endif
 }
 

@@ -8,7 +8,7 @@
 #include "addon/solmara_manager.h"
 #include "lights/light_list_window.h"
 #include "lights/lights_off_look.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/lights_off_key.h"
 #include "settings_page_fixture.h"
 #include "support/settings_file_text.h"

@@ -6,10 +6,10 @@
 #include "host/host_entry_points.h"
 #include "host/imgui_function_table.h"
 #include "host_call_sequences.h"
-#include "platform/native/process_model.h"
-#include "sandbox/host/install_stand_in_host.h"
-#include "sandbox/host/stand_in_host.h"
-#include "sandbox/host/trap_imgui_table.h"
+#include "sandbox/standins/host/install_stand_in_host.h"
+#include "sandbox/standins/host/stand_in_host.h"
+#include "sandbox/standins/imgui/trap_imgui_table.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,13 @@ namespace {
 using addon_testing::joined;
 using addon_testing::registrationCalls;
 using addon_testing::unregistrationCalls;
-using platform::native::ProcessModel;
 using sandbox::StandInHost;
+using sandbox::StandInProcess;
 
 using Strings = std::vector<std::string>;
 
-// The add-on's module and its host in the native process model; the module state, the stand-in host and
-// the process model start afresh for every test.
+// The add-on's module and its host in the stand-in process; the module state, the stand-in host and
+// the stand-in process start afresh for every test.
 class ModuleEntry : public addon_testing::AddonGlobalsTest {
 protected:
     void SetUp() override {
@@ -46,13 +46,13 @@ protected:
     }
 
     // The stand-in host, entered as a module, with an ImGui table to hand out.
-    ProcessModel::Module& installHost() {
+    StandInProcess::Module& installHost() {
         standInHost.imguiTable = &table;
         return sandbox::installStandInHost(process);
     }
 
-    ProcessModel::Module& addModuleExporting(const Strings& names) {
-        ProcessModel::Module& module = process.addModule("other.dll");
+    StandInProcess::Module& addModuleExporting(const Strings& names) {
+        StandInProcess::Module& module = process.addModule("other.dll");
         for (const std::string& name : names) {
             process.addExport(module, name, &unrelatedExport);
         }
@@ -65,9 +65,9 @@ protected:
         }
     }
 
-    static platform::ModuleHandle handleOf(ProcessModel::Module& module) { return &module; }
+    static platform::ModuleHandle handleOf(StandInProcess::Module& module) { return &module; }
 
-    ProcessModel& process = ProcessModel::instance();
+    StandInProcess& process = StandInProcess::instance();
     StandInHost& standInHost = StandInHost::instance();
     host::ImGuiFunctionTable table = sandbox::trapImGuiTable(); // nothing here draws the overlay
     int addonImage = 0;
@@ -89,13 +89,13 @@ TEST_F(HostModuleSearch, SkipsModulesThatExportOnlyOneOfTheTwoRegistrationEntryP
     addModuleExporting({host::entryName::unregisterAddon});
     addModuleExporting({host::entryName::registerAddon, host::entryName::getImGuiFunctionTable,
                         host::entryName::registerEvent, host::entryName::registerOverlay});
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
 
     EXPECT_EQ(SolmaraAddon::findHostModule(), handleOf(hostModule));
 }
 
 TEST_F(HostModuleSearch, TakesTheFirstOfTwoHosts) {
-    ProcessModel::Module& first =
+    StandInProcess::Module& first =
         addModuleExporting({host::entryName::registerAddon, host::entryName::unregisterAddon});
     installHost();
 
@@ -111,7 +111,7 @@ class HostModuleSearchByPosition : public ModuleEntry, public testing::WithParam
 
 TEST_P(HostModuleSearchByPosition, LooksAtTheFirst1024ModulesOnly) {
     addModules(GetParam().modulesAhead);
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
     addModules(10); // the system reports more than fit in the array
 
     EXPECT_EQ(SolmaraAddon::findHostModule(), GetParam().hostFound ? handleOf(hostModule) : nullptr);
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(HostIndex, HostModuleSearchByPosition,
 
 TEST_F(HostModuleSearch, LooksAgainAfterFindingNothing) {
     EXPECT_EQ(SolmaraAddon::findHostModule(), nullptr);
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
 
     EXPECT_EQ(SolmaraAddon::findHostModule(), handleOf(hostModule));
 }
 
 TEST_F(HostModuleSearch, LooksAgainAfterTheEnumerationFailed) {
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
     process.enumerationFails = true;
     EXPECT_EQ(SolmaraAddon::findHostModule(), nullptr);
 
@@ -138,7 +138,7 @@ TEST_F(HostModuleSearch, LooksAgainAfterTheEnumerationFailed) {
 }
 
 TEST_F(HostModuleSearch, KeepsAHostOnceFoundWithoutEnumeratingAgain) {
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
     ASSERT_EQ(SolmaraAddon::findHostModule(), handleOf(hostModule));
 
     process.enumerationFails = true;
@@ -245,7 +245,7 @@ bool refusingRegisterAddon(host::ModuleHandle, std::uint32_t) {
 }
 
 TEST_F(Attach, KeepsTheEventAndOverlayEntryPointsItResolvedFirst) {
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
     ASSERT_TRUE(SolmaraAddon::processAttach(addon));
     replacedCalls = 0;
     process.addExport(hostModule, host::entryName::registerEvent,
@@ -260,7 +260,7 @@ TEST_F(Attach, KeepsTheEventAndOverlayEntryPointsItResolvedFirst) {
 }
 
 TEST_F(Attach, LooksUpTheAddonRegistrationAfreshEachTime) {
-    ProcessModel::Module& hostModule = installHost();
+    StandInProcess::Module& hostModule = installHost();
     ASSERT_TRUE(SolmaraAddon::processAttach(addon));
     replacedCalls = 0;
     process.addExport(hostModule, host::entryName::registerAddon,

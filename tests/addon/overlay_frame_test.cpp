@@ -5,7 +5,7 @@
 #include "addon/notifications.h"
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 
 #include "addon_globals.h"
 #include "host/gui.h"
-#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

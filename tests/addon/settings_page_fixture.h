@@ -5,7 +5,7 @@
 
 #include "addon/event_handlers.h"
 #include "addon/solmara_manager.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"

@@ -3,12 +3,12 @@
 #include "addon/startup.h"
 #include "addresses/startup_blocks.h"
 #include "lights/light_list_window.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 #include "settings_page_fixture.h"
 
 #ifndef _WIN32
-#include "platform/native/process_model.h"
-#include "sandbox/game/install_stand_in_game.h"
+#include "sandbox/standins/game/install_stand_in_game.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 #include <gmock/gmock.h>
@@ -73,7 +73,7 @@ protected:
         SettingsPage::SetUp();
         game.reset();
 #ifndef _WIN32
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
 #endif
     }
     void TearDown() override {

@@ -12,11 +12,11 @@
 #include "camera/game_camera.h"
 #include "host/gui.h"
 #include "lights/light_class.h"
-#include "platform/native/process_model.h"
-#include "sandbox/game/install_stand_in_game.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/scripted_imgui_table.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/game/install_stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         AddonGlobalsTest::SetUp();
         game.reset();
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
     }
     void TearDown() override {
         AddonGlobalsTest::TearDown();

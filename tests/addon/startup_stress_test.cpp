@@ -15,11 +15,11 @@
 #include "host/gui.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
-#include "platform/native/process_model.h"
-#include "sandbox/game/install_stand_in_game.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/host/scripted_imgui_table.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/game/install_stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
 
@@ -120,7 +120,7 @@ protected:
     void startRound() {
         addon_testing::resetAddonGlobals();
         game.reset();
-        sandbox::installStandInGame(platform::native::ProcessModel::instance());
+        sandbox::installStandInGame(sandbox::StandInProcess::instance());
         testing_support::writeBytes(settingsFileName, "ToggleKey=1912602624\r\nLightsOffKey=1275068416\r\n");
     }
 

@@ -11,7 +11,7 @@
 #include "support/scratch_directory.h"
 
 #ifndef _WIN32
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(Startup, ListsEveryBlockAsMissingInTheFixedOrder) {
 }
 
 #ifndef _WIN32
-// The native process model can be made to lack its first module; on Windows the test program is one.
+// The stand-in process can be made to lack its first module; on Windows the test program is one.
 TEST_F(Startup, WithoutTheGameModuleNothingIsScannedAndTheGameIsIncompatible) {
     runStartup(solmaraManager);
 
@@ -72,7 +72,7 @@ TEST_F(Startup, WithoutTheGameModuleNothingIsScannedAndTheGameIsIncompatible) {
 }
 
 TEST_F(Startup, ARequestWhoseThreadCannotBeCreatedChangesNothing) {
-    platform::native::ProcessModel::instance().threadCreationFails = true;
+    sandbox::StandInProcess::instance().threadCreationFails = true;
     EXPECT_FALSE(startStartupThread());
     waitForStartupRuns();
     EXPECT_EQ(solmaraManager.state.load(), StartupState::NotStarted);

@@ -5,7 +5,7 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_F(LookupsInTheGame, FindTheGamesCameraSystemWorldAndLightClass) {
 }
 
 TEST_F(LookupsInTheGame, CameraSystemIsNullWhileTheGamesGlobalHoldsNull) {
-    game.setGlobalPointer(blockName::cameraSystem, nullptr);
+    ASSERT_TRUE(game.setGlobalPointer(blockName::cameraSystem, nullptr));
     publishTheGamesSites();
     EXPECT_EQ(findCameraSystem(), nullptr);
 }
@@ -71,8 +71,8 @@ TEST_F(LookupsInTheGame, LightClassIsAskedOfTheRegistryByTheHashOfItsName) {
 
 TEST_F(LookupsInTheGame, LightClassIsLookedUpAfreshEveryTime) {
     publishTheGamesSites();
-    findLightClass();
-    findLightClass();
+    EXPECT_EQ(findLightClass(), game.lightClass());
+    EXPECT_EQ(findLightClass(), game.lightClass());
     EXPECT_EQ(game.callKinds(),
               (std::vector<GameCallKind>{GameCallKind::getTypeRegistry, GameCallKind::findClass,
                                          GameCallKind::getTypeRegistry, GameCallKind::findClass}));

@@ -4,8 +4,8 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "sandbox/game/stand_in_game.h"
-#include "sandbox/game/world_chain.h"
+#include "sandbox/standins/game/stand_in_game.h"
+#include "sandbox/standins/game/world_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -89,7 +89,7 @@ TEST_F(CopyingALight, ConstructsUpdatesAndListsTheCopyWithEveryFlagClear) {
 }
 
 TEST_F(CopyingALight, WithoutACameraSystemKeepsTheConstructorsPlaceAndStillAddsTheCopy) {
-    game.setGlobalPointer(SolmaraAddon::blockName::cameraSystem, nullptr);
+    ASSERT_TRUE(game.setGlobalPointer(SolmaraAddon::blockName::cameraSystem, nullptr));
     entLightComponent* copy = copyLight(source);
     ASSERT_NE(copy, nullptr);
     const std::int32_t origin[3] = {0, 0, 0};

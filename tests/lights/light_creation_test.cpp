@@ -27,7 +27,7 @@ TEST_F(CreatingALight, ConstructsAComponentThroughTheLightClass) {
 }
 
 TEST_F(CreatingALight, NeitherUpdatesNorListsTheNewComponent) {
-    createLightComponent();
+    ASSERT_NE(createLightComponent(), nullptr);
     EXPECT_EQ(game.callKinds(), (std::vector<GameCallKind>{GameCallKind::construct}));
     EXPECT_TRUE(SolmaraAddon::lightList.empty());
 }

@@ -7,7 +7,7 @@
 #include "camera/angle_wrap.h"
 #include "lights/light_editor_fields.h"
 #include "lights/light_operations.h"
-#include "sandbox/host/imgui_transcript_text.h"
+#include "sandbox/standins/imgui/imgui_transcript_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "lights/game_objects.h"
 #include "lights/light_operations.h"
-#include "sandbox/host/imgui_transcript_text.h"
+#include "sandbox/standins/imgui/imgui_transcript_text.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
     }
 
     // A constructed light in the list, with the game's record of calls cleared afterwards.
-    REDEngine::entLightComponent* addLight() {
+    [[nodiscard]] REDEngine::entLightComponent* addLight() {
         REDEngine::entLightComponent* component = SolmaraAddon::createLightComponent();
         EXPECT_NE(component, nullptr);
         SolmaraAddon::appendLight(component);

@@ -115,7 +115,7 @@ TEST_F(ThePerFrameUpdate, NeverMovesOrUpdatesALightThatIsNotStuck) {
 }
 
 TEST_F(ThePerFrameUpdate, WithoutACameraSystemLeavesTheStuckLightsWhereTheyAre) {
-    game.setGlobalPointer(SolmaraAddon::blockName::cameraSystem, nullptr);
+    ASSERT_TRUE(game.setGlobalPointer(SolmaraAddon::blockName::cameraSystem, nullptr));
     frame();
     EXPECT_FALSE(isAtTheCamera(lights[1]));
     EXPECT_TRUE(updated().empty());

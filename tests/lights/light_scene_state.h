@@ -7,7 +7,7 @@
 
 #include "game/light_component.h"
 #include "lights/light_list.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "camera/angle_wrap.h"
 #include "lights/game_objects.h"
 #include "lights/light_operations.h"
-#include "sandbox/game/light_defaults.h"
-#include "sandbox/host/imgui_transcript_text.h"
+#include "sandbox/standins/game/light_defaults.h"
+#include "sandbox/standins/imgui/imgui_transcript_text.h"
 #include "support/new_light.h"
 
 #include <gmock/gmock.h>

@@ -14,7 +14,7 @@
 #include "lights/light_editor.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
-#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

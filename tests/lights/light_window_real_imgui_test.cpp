@@ -8,8 +8,8 @@
 #include "host/gui.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
-#include "sandbox/host/headless_imgui_session.h"
-#include "sandbox/imgui_child_check.h"
+#include "sandbox/standins/imgui/headless_imgui_session.h"
+#include "sandbox/standins/imgui_child_check.h"
 
 #include <gtest/gtest.h>
 

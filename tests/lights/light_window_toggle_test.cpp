@@ -4,7 +4,7 @@
 #include "addon/event_handlers.h"
 #include "addon/solmara_manager.h"
 #include "lights/light_list_window.h"
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "light_window_transcript_file.h"
 
-#include "sandbox/host/imgui_transcript_text.h"
+#include "sandbox/standins/imgui/imgui_transcript_text.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "lights/light_position.h"
 #include "lights/marker_drag.h"
-#include "sandbox/program/view_pose.h"
+#include "sandbox/standins/world/view_pose.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace {
 
 using namespace SolmaraAddon;
-using sandbox::program::Lens;
-using sandbox::program::Vec3;
-using sandbox::program::ViewPose;
+using sandbox::Lens;
+using sandbox::Vec3;
+using sandbox::ViewPose;
 
 constexpr float factor = 1.0f / 131072.0f;
 constexpr int width = 1600, height = 900;
@@ -39,10 +39,10 @@ struct Scene {
 
     explicit Scene(const Camera& setup) {
         ViewPose wanted = ViewPose::looking({-3.0f, 7.5f, 1.75f}, setup.yaw, setup.pitch);
-        wanted.orientation = sandbox::program::normalized(
-            Tavo::hamiltonProduct(wanted.orientation, sandbox::program::aboutAxis({0, 1, 0}, setup.roll)));
-        sandbox::program::writePose(camera, wanted, factor);
-        pose = sandbox::program::readPose(camera, factor);
+        wanted.orientation = sandbox::normalized(
+            Tavo::hamiltonProduct(wanted.orientation, sandbox::aboutAxis({0, 1, 0}, setup.roll)));
+        sandbox::writePose(camera, wanted, factor);
+        pose = sandbox::readPose(camera, factor);
         view = makePictureView(camera, setup.fieldOfViewDegrees, setup.axis, width, height).value();
         float tanHalfHeight = std::tan(setup.fieldOfViewDegrees * 3.14159265f / 360.0f);
         if (setup.axis == FieldOfViewAxis::horizontal) {
@@ -59,9 +59,9 @@ struct Scene {
         const float upward = (1.0f - 2.0f * place.y / height) * tanHalfHeight * depth;
         const Vec3 world =
             pose.position + pose.right() * across + pose.forward() * depth + pose.up() * upward;
-        return {sandbox::program::toFixedPoint(world.x, factor),
-                sandbox::program::toFixedPoint(world.y, factor),
-                sandbox::program::toFixedPoint(world.z, factor)};
+        return {sandbox::toFixedPoint(world.x, factor),
+                sandbox::toFixedPoint(world.y, factor),
+                sandbox::toFixedPoint(world.z, factor)};
     }
 
     Vec3 offsetOf(const FixedPointPosition& light) const {
@@ -71,11 +71,11 @@ struct Scene {
     }
     float depthOf(const FixedPointPosition& light) const { return dot(offsetOf(light), pose.forward()); }
     float distanceOf(const FixedPointPosition& light) const {
-        return sandbox::program::length(offsetOf(light));
+        return sandbox::length(offsetOf(light));
     }
 
-    std::optional<sandbox::program::PixelPosition> pixelOf(const FixedPointPosition& light) const {
-        return sandbox::program::project(pose, lens, pose.position + offsetOf(light));
+    std::optional<sandbox::PixelPosition> pixelOf(const FixedPointPosition& light) const {
+        return sandbox::project(pose, lens, pose.position + offsetOf(light));
     }
 };
 

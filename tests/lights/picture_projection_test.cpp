@@ -3,7 +3,7 @@
 // an arrow on the picture's edge that points the way to turn.
 
 #include "lights/picture_projection.h"
-#include "sandbox/program/view_pose.h"
+#include "sandbox/standins/world/view_pose.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 namespace {
 
 using namespace SolmaraAddon;
-using sandbox::program::Lens;
-using sandbox::program::Vec3;
-using sandbox::program::ViewPose;
+using sandbox::Lens;
+using sandbox::Vec3;
+using sandbox::ViewPose;
 
 constexpr float factor = 1.0f / 131072.0f; // world units per fixed-point step
 constexpr auto vertical = FieldOfViewAxis::vertical;
@@ -80,8 +80,8 @@ void PrintTo(const OracleCase& testCase, std::ostream* out) {
 ViewPose cameraPose(const OracleCase& testCase) {
     ViewPose pose = ViewPose::looking({12.5f, -40.25f, 3.0f}, testCase.yaw, testCase.pitch);
     // Rolled about its own forward axis, after the yaw and the pitch.
-    pose.orientation = sandbox::program::normalized(
-        Tavo::hamiltonProduct(pose.orientation, sandbox::program::aboutAxis({0, 1, 0}, testCase.roll)));
+    pose.orientation = sandbox::normalized(
+        Tavo::hamiltonProduct(pose.orientation, sandbox::aboutAxis({0, 1, 0}, testCase.roll)));
     return pose;
 }
 
@@ -95,8 +95,8 @@ Vec3 worldPosition(const ViewPose& pose, const Picture& picture, const Placement
 }
 
 FixedPointPosition toSteps(Vec3 world) {
-    return {sandbox::program::toFixedPoint(world.x, factor), sandbox::program::toFixedPoint(world.y, factor),
-            sandbox::program::toFixedPoint(world.z, factor)};
+    return {sandbox::toFixedPoint(world.x, factor), sandbox::toFixedPoint(world.y, factor),
+            sandbox::toFixedPoint(world.z, factor)};
 }
 
 Vec3 toWorld(const FixedPointPosition& steps) {
@@ -117,8 +117,8 @@ TEST_P(ProjectionAgainstTheSandbox, PutsTheMarkerOnTheSandboxsPixelOrAnArrowTheW
 
     // The game holds the pose in its own encoding: both projections start from what it holds.
     REDEngine::CameraSystem camera{};
-    sandbox::program::writePose(camera, cameraPose(testCase), factor);
-    const ViewPose pose = sandbox::program::readPose(camera, factor);
+    sandbox::writePose(camera, cameraPose(testCase), factor);
+    const ViewPose pose = sandbox::readPose(camera, factor);
     const FixedPointPosition light = toSteps(worldPosition(pose, picture, testCase.light));
     const Vec3 lightWorld = toWorld(light);
 
@@ -127,7 +127,7 @@ TEST_P(ProjectionAgainstTheSandbox, PutsTheMarkerOnTheSandboxsPixelOrAnArrowTheW
                         static_cast<float>(picture.height));
     ASSERT_TRUE(view);
     const PictureProjection projection = projectOntoPicture(*view, toCameraSpace(*view, light));
-    const auto pixel = sandbox::program::project(pose, picture.lens(), lightWorld);
+    const auto pixel = sandbox::project(pose, picture.lens(), lightWorld);
     ASSERT_EQ(pixel.has_value(), testCase.seen) << "the case does not place the light as it says";
 
     if (testCase.seen) {
@@ -169,7 +169,7 @@ TEST_P(ProjectionAgainstTheSandbox, PutsTheMarkerOnTheSandboxsPixelOrAnArrowTheW
             std::max(std::fabs(static_cast<float>(upward)), std::fabs(static_cast<float>(across)) / aspect) /
             depth;
         const Lens wider{2.0f * std::atan(tanHalfHeight), picture.width, picture.height};
-        const auto widerPixel = sandbox::program::project(pose, wider, lightWorld);
+        const auto widerPixel = sandbox::project(pose, wider, lightWorld);
         ASSERT_TRUE(widerPixel);
         const double fromMiddleX = widerPixel->x + 0.5 - width * 0.5;
         const double fromMiddleY = widerPixel->y + 0.5 - height * 0.5;

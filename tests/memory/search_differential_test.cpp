@@ -294,7 +294,8 @@ TEST(FeatureSearch, OnePassOverAllBlocksEndsEachBlockAsItsOwnScanWould) {
         feature.initialize(bytes.data(), sizeOf(bytes));
         for (const auto& entry : alone.blocks) {
             const Tavo::PatternBlock& expected = *entry.second;
-            entry.second->scan(bytes.data(), sizeOf(bytes));
+            const bool matched = entry.second->scan(bytes.data(), sizeOf(bytes));
+            EXPECT_EQ(matched, expected.found) << entry.first << ", round " << round;
             const Tavo::PatternBlock& actual = *feature.blocks.at(entry.first);
             EXPECT_EQ(actual.found, expected.found) << entry.first << ", round " << round;
             EXPECT_EQ(actual.foundAddress, expected.foundAddress) << entry.first << ", round " << round;

@@ -8,7 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "platform/native/process_model.h"
+#include "sandbox/standins/process/stand_in_process.h"
 #endif
 
 namespace {
@@ -60,13 +60,13 @@ TEST(ProcessModules, ExportsAreFoundByName) {
 
 #else
 
-using platform::native::ProcessModel;
+using sandbox::StandInProcess;
 
 class ProcessModelTest : public testing::Test {
 protected:
-    void SetUp() override { ProcessModel::instance().reset(); }
-    void TearDown() override { ProcessModel::instance().reset(); }
-    ProcessModel& model = ProcessModel::instance();
+    void SetUp() override { StandInProcess::instance().reset(); }
+    void TearDown() override { StandInProcess::instance().reset(); }
+    StandInProcess& model = StandInProcess::instance();
 };
 
 TEST_F(ProcessModelTest, ListsModulesInOrderAndReportsTheSizeOfAll) {
@@ -111,8 +111,9 @@ TEST_F(ProcessModelTest, TheFirstModuleImageIsTheFirstModulesImage) {
 TEST_F(ProcessModelTest, EachFailureOfTheSystemLeavesTheImageUntouched) {
     const std::uint8_t image[64]{};
     model.addModule("game.exe", image, sizeof image);
-    for (bool ProcessModel::*failure : {&ProcessModel::processOpenFails, &ProcessModel::enumerationFails,
-                                        &ProcessModel::moduleInformationFails}) {
+    for (bool StandInProcess::*failure :
+         {&StandInProcess::processOpenFails, &StandInProcess::enumerationFails,
+          &StandInProcess::moduleInformationFails}) {
         model.*failure = true;
         platform::ModuleImage found;
         EXPECT_FALSE(platform::firstModuleImage(found));

@@ -1,4 +1,4 @@
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/key_binding.h"
 
 #include <gtest/gtest.h>

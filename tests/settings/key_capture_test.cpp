@@ -1,4 +1,4 @@
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"

@@ -1,7 +1,7 @@
 // The lights-off key in the settings file: none until one is chosen, then its line after ToggleKey's, which
 // stays as it was; loaded as the toggle shortcut is, with no default; kept by both captures' saves.
 
-#include "sandbox/host/stand_in_runtime.h"
+#include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
 #include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"

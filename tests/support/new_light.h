@@ -4,7 +4,7 @@
 // add-on's four new-light settings written over them.
 
 #include "game/light_component.h"
-#include "sandbox/game/light_defaults.h"
+#include "sandbox/standins/game/light_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "eventually.h"
 #include "program_directory.h"
-#include "sandbox/camera_tools/stand_in_camera_tools.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/camera_tools/stand_in_camera_tools.h"
+#include "sandbox/standins/game/stand_in_game.h"
 #include "stand_in_host_dll.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // present event and then draws the overlay with the add-on's page.
 
 #include "addon_in_game_fixture.h"
-#include "sandbox/host/scripted_imgui_table.h"
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
 
 #include <gtest/gtest.h>
 

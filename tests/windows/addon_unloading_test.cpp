@@ -109,7 +109,7 @@ TEST_F(UnloadingTheAddon, BetweenFramesWhileStartingOrStartedLetsFramesGoOn) {
         ASSERT_FALSE(HasFatalFailure());
         // Every other round the start-up thread has found the light class before the host lets go.
         if (round % 2 == 1) {
-            eventually([&] { return !game.callKinds().empty(); });
+            EXPECT_TRUE(eventually([&] { return !game.callKinds().empty(); }));
         }
         render.waitForFrames(framesEachSide);
         {

@@ -9,7 +9,7 @@
 namespace windows_testing {
 
 // True as soon as the condition holds; false if it has not held after about twenty seconds.
-inline bool eventually(const std::function<bool()>& condition) {
+[[nodiscard]] inline bool eventually(const std::function<bool()>& condition) {
     for (int i = 0; i < 2000; ++i) {
         if (condition()) {
             return true;

@@ -4,7 +4,7 @@
 // game as a light made, set up, placed and updated.
 
 #include "addon_overlay_fixture.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 #include "support/new_light.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "addresses/startup_blocks.h"
 #include "memory/pattern_block.h"
 #include "platform/process.h"
-#include "sandbox/game/stand_in_game.h"
+#include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@ namespace windows_testing {
 // A module's export, looked up by name and given its type; null when the module does not export it.
 // Copied rather than cast: FARPROC is unrelated to the export's own type.
 template <typename Function>
-Function* typedExport(HMODULE module, const char* name) {
+[[nodiscard]] Function* typedExport(HMODULE module, const char* name) {
     const FARPROC procedure = GetProcAddress(module, name);
     Function* function = nullptr;
     static_assert(sizeof function == sizeof procedure);

@@ -1,0 +1,37 @@
+#pragma once
+
+// The program's options.
+
+#include "sandbox/standins/result.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sandbox::app {
+
+struct CommandLine {
+    bool help = false;
+    std::string scriptPath;      // headless replay when given
+    std::string outputDirectory; // where the replay puts its screenshots and summary
+    std::vector<std::string> leftOutSites;
+    // Overrides the script's: seconds until the camera tools connect, or they never do.
+    bool cameraToolsDelayGiven = false;
+    std::optional<float> cameraToolsDelay;
+};
+
+struct CommandLineOption {
+    const char* name;  // "--script"
+    const char* value; // "FILE", or empty for a switch
+    const char* help;
+};
+
+// Every option the program knows, in the order the usage lists them.
+std::span<const CommandLineOption> commandLineOptions() noexcept;
+
+// The options, or what is wrong with them.
+Result<CommandLine> parseCommandLine(int argc, const char* const* argv);
+std::string usage();
+
+} // namespace sandbox::app

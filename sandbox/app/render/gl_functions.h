@@ -1,0 +1,40 @@
+// The OpenGL entry points the world's renderer calls: the one place they are written. Each is given to
+// SOLMARA_GL_FUNCTION(member, name, PFNNAMEPROC), the GlApi member and OpenGL's name for it
+// ("glCreateShader"), whose pointer type is Khronos' PFN<NAME IN CAPITALS>PROC. It has no include guard, and
+// whoever includes it defines SOLMARA_GL_FUNCTION, which is undefined again at the end.
+
+// clang-format off
+SOLMARA_GL_FUNCTION(createShader, glCreateShader, PFNGLCREATESHADERPROC)
+SOLMARA_GL_FUNCTION(shaderSource, glShaderSource, PFNGLSHADERSOURCEPROC)
+SOLMARA_GL_FUNCTION(compileShader, glCompileShader, PFNGLCOMPILESHADERPROC)
+SOLMARA_GL_FUNCTION(getShaderiv, glGetShaderiv, PFNGLGETSHADERIVPROC)
+SOLMARA_GL_FUNCTION(getShaderInfoLog, glGetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)
+SOLMARA_GL_FUNCTION(deleteShader, glDeleteShader, PFNGLDELETESHADERPROC)
+SOLMARA_GL_FUNCTION(createProgram, glCreateProgram, PFNGLCREATEPROGRAMPROC)
+SOLMARA_GL_FUNCTION(attachShader, glAttachShader, PFNGLATTACHSHADERPROC)
+SOLMARA_GL_FUNCTION(linkProgram, glLinkProgram, PFNGLLINKPROGRAMPROC)
+SOLMARA_GL_FUNCTION(getProgramiv, glGetProgramiv, PFNGLGETPROGRAMIVPROC)
+SOLMARA_GL_FUNCTION(getProgramInfoLog, glGetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)
+SOLMARA_GL_FUNCTION(deleteProgram, glDeleteProgram, PFNGLDELETEPROGRAMPROC)
+SOLMARA_GL_FUNCTION(useProgram, glUseProgram, PFNGLUSEPROGRAMPROC)
+SOLMARA_GL_FUNCTION(getUniformLocation, glGetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)
+SOLMARA_GL_FUNCTION(uniform1i, glUniform1i, PFNGLUNIFORM1IPROC)
+SOLMARA_GL_FUNCTION(uniform1f, glUniform1f, PFNGLUNIFORM1FPROC)
+SOLMARA_GL_FUNCTION(uniform2f, glUniform2f, PFNGLUNIFORM2FPROC)
+SOLMARA_GL_FUNCTION(uniform3fv, glUniform3fv, PFNGLUNIFORM3FVPROC)
+SOLMARA_GL_FUNCTION(uniform4fv, glUniform4fv, PFNGLUNIFORM4FVPROC)
+SOLMARA_GL_FUNCTION(genVertexArrays, glGenVertexArrays, PFNGLGENVERTEXARRAYSPROC)
+SOLMARA_GL_FUNCTION(bindVertexArray, glBindVertexArray, PFNGLBINDVERTEXARRAYPROC)
+SOLMARA_GL_FUNCTION(deleteVertexArrays, glDeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)
+SOLMARA_GL_FUNCTION(drawArrays, glDrawArrays, PFNGLDRAWARRAYSPROC)
+SOLMARA_GL_FUNCTION(viewport, glViewport, PFNGLVIEWPORTPROC)
+SOLMARA_GL_FUNCTION(clearColor, glClearColor, PFNGLCLEARCOLORPROC)
+SOLMARA_GL_FUNCTION(clear, glClear, PFNGLCLEARPROC)
+SOLMARA_GL_FUNCTION(disable, glDisable, PFNGLDISABLEPROC)
+SOLMARA_GL_FUNCTION(pixelStorei, glPixelStorei, PFNGLPIXELSTOREIPROC)
+SOLMARA_GL_FUNCTION(readPixels, glReadPixels, PFNGLREADPIXELSPROC)
+SOLMARA_GL_FUNCTION(finish, glFinish, PFNGLFINISHPROC)
+SOLMARA_GL_FUNCTION(getString, glGetString, PFNGLGETSTRINGPROC)
+// clang-format on
+
+#undef SOLMARA_GL_FUNCTION

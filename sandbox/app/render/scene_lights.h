@@ -1,0 +1,42 @@
+#pragma once
+
+// The lights as the renderer draws them, read from the game's live light components: where each stands
+// and faces, and its colour, intensity, reach, type and shape, in world units.
+
+#include "game/light_component.h"
+#include "sandbox/standins/world/vector_math.h"
+
+#include <vector>
+
+namespace sandbox::app {
+
+struct SceneLight {
+    Vec3 position;
+    Vec3 right;
+    Vec3 forward; // a spot shines along it; an area light's face looks along it
+    Vec3 up;
+    Vec3 color; // 0 to 1 a channel
+    float intensity = 0;
+    float radius = 0; // how far it reaches
+    int type = 0;     // 0 point, 1 spot, 2 area
+    bool inverseSquaredFalloff = true;
+    float innerAngle = 0; // degrees, the whole cone
+    float outerAngle = 0;
+    int shape = 0; // 0 sphere, 1 capsule
+    float sourceRadius = 0;
+    float capsuleLength = 0;
+    float sideA = 0;
+    float sideB = 0;
+    bool twoSided = false;
+    bool spotlightCapsule = false;
+
+    bool dark() const noexcept { return !(intensity > 0.0f) || !(radius > 0.0f); }
+};
+
+SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept;
+
+// The components the stand-in game holds alive and that belong to a world, in construction order. A light
+// being prepared in "New light" is constructed but in no world yet, so the game does not show it.
+std::vector<SceneLight> liveSceneLights(float coordinateFactor);
+
+} // namespace sandbox::app

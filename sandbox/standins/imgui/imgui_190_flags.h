@@ -1,0 +1,38 @@
+#pragma once
+
+// The Dear ImGui 1.90 (docking) flag bits that Debian's 1.86 numbers otherwise or lacks, by their 1.90
+// names: what the real table renumbers when it serves the 1.90 layout over 1.86 (real_imgui_table.cpp).
+// Every other bit is alike in both. Values from 1.90.0's imgui.h.
+
+#include "host/imgui_types.h"
+
+namespace sandbox::imgui190 {
+
+namespace window {
+inline constexpr host::imgui::ImGuiWindowFlags noNavInputs = 1 << 16;
+inline constexpr host::imgui::ImGuiWindowFlags noNavFocus = 1 << 17;
+inline constexpr host::imgui::ImGuiWindowFlags unsavedDocument = 1 << 18;
+inline constexpr host::imgui::ImGuiWindowFlags noDocking = 1 << 19;
+inline constexpr host::imgui::ImGuiWindowFlags dockNodeHost = 1 << 29;
+inline constexpr host::imgui::ImGuiWindowFlags alwaysUseWindowPadding = 1 << 30;
+} // namespace window
+
+namespace treeNode {
+inline constexpr host::imgui::ImGuiTreeNodeFlags spanAllColumns = 1 << 13;
+inline constexpr host::imgui::ImGuiTreeNodeFlags navLeftJumpsBackHere = 1 << 14;
+} // namespace treeNode
+
+namespace hovered {
+inline constexpr host::imgui::ImGuiHoveredFlags dockHierarchy = 1 << 4;
+inline constexpr host::imgui::ImGuiHoveredFlags allowWhenOverlappedByWindow = 1 << 9;
+inline constexpr host::imgui::ImGuiHoveredFlags allowWhenDisabled = 1 << 10;
+inline constexpr host::imgui::ImGuiHoveredFlags noNavOverride = 1 << 11;
+inline constexpr host::imgui::ImGuiHoveredFlags forTooltip = 1 << 12;
+inline constexpr host::imgui::ImGuiHoveredFlags stationary = 1 << 13;
+inline constexpr host::imgui::ImGuiHoveredFlags delayNone = 1 << 14;
+inline constexpr host::imgui::ImGuiHoveredFlags delayShort = 1 << 15;
+inline constexpr host::imgui::ImGuiHoveredFlags delayNormal = 1 << 16;
+inline constexpr host::imgui::ImGuiHoveredFlags noSharedDelay = 1 << 17;
+} // namespace hovered
+
+} // namespace sandbox::imgui190

@@ -1,0 +1,290 @@
+// The stand-in host's real ImGui table (real_imgui_table.h): the 1.90 layout served by Dear ImGui 1.86.
+//
+// Index of this file:
+//   [SECTION] Entries that forward to 1.86 alike
+//   [SECTION] Flags renumbered from 1.90 to 1.86
+//   [SECTION] The IO object of 1.90's layout
+//   [SECTION] The entries that adapt
+//   [SECTION] The table
+
+#include "sandbox/standins/imgui/real_imgui_table.h"
+
+#include "diagnostics/printf_format.h"
+#include "host/imgui_flags.h"
+#include "host/imgui_io.h"
+#include "sandbox/standins/imgui/imgui_190_flags.h"
+#include "sandbox/standins/imgui/trap_imgui_table.h"
+
+#include <imgui.h>
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
+namespace sandbox {
+namespace {
+
+using Table = host::ImGuiFunctionTable;
+namespace v190 = host::imgui;
+
+// [SECTION] Entries that forward to 1.86 alike
+// A value of a 1.90 type as Dear ImGui 1.86 takes it; the other types are alike in both.
+::ImVec2 toLibrary(const v190::ImVec2& value) {
+    return ::ImVec2(value.x, value.y);
+}
+
+template <typename Value>
+Value toLibrary(Value value) {
+    return value;
+}
+
+// An entry whose 1.86 function takes the same arguments: Call names the function, and the entry converts
+// the arguments for it.
+template <typename Entry>
+struct Forwarded;
+
+template <typename Result, typename... Parameters>
+struct Forwarded<Result (*)(Parameters...)> {
+    template <typename Call>
+    static Result entry(Parameters... parameters) {
+        return Call{}(toLibrary(parameters)...);
+    }
+};
+
+// [SECTION] Flags renumbered from 1.90 to 1.86
+// A bit of a 1.90 flag value, and where 1.86 has it: at another bit, or nowhere (0). Bits not listed are
+// alike in both.
+struct Renumbered {
+    int from;
+    int to;
+};
+
+int renumber(int flags, std::initializer_list<Renumbered> moves) {
+    int result = flags;
+    for (const Renumbered& move : moves) {
+        result &= ~move.from;
+    }
+    for (const Renumbered& move : moves) {
+        if ((flags & move.from) != 0) {
+            result |= move.to;
+        }
+    }
+    return result;
+}
+
+int windowFlags(v190::ImGuiWindowFlags flags) {
+    namespace from = imgui190::window;
+    return renumber(flags, {{from::noNavInputs, ImGuiWindowFlags_NoNavInputs},
+                            {from::noNavFocus, ImGuiWindowFlags_NoNavFocus},
+                            {from::unsavedDocument, ImGuiWindowFlags_UnsavedDocument},
+                            {from::noDocking, 0},
+                            {from::dockNodeHost, 0},
+                            {from::alwaysUseWindowPadding, ImGuiWindowFlags_AlwaysUseWindowPadding}});
+}
+
+int treeNodeFlags(v190::ImGuiTreeNodeFlags flags) {
+    namespace from = imgui190::treeNode;
+    return renumber(flags, {{from::spanAllColumns, 0},
+                            {from::navLeftJumpsBackHere, ImGuiTreeNodeFlags_NavLeftJumpsBackHere}});
+}
+
+// 1.86 has no hover delays.
+int hoveredFlags(v190::ImGuiHoveredFlags flags) {
+    namespace from = imgui190::hovered;
+    return renumber(flags, {{from::dockHierarchy, 0},
+                            {from::allowWhenOverlappedByWindow, ImGuiHoveredFlags_AllowWhenOverlapped},
+                            {from::allowWhenDisabled, ImGuiHoveredFlags_AllowWhenDisabled},
+                            {from::noNavOverride, 0},
+                            {from::forTooltip, 0},
+                            {from::stationary, 0},
+                            {from::delayNone, 0},
+                            {from::delayShort, 0},
+                            {from::delayNormal, 0},
+                            {from::noSharedDelay, 0}});
+}
+
+// The flags the add-on passes that the tables above leave alone are numbered alike in both versions.
+static_assert(v190::windowFlags::noTitleBar == ImGuiWindowFlags_NoTitleBar);
+static_assert(v190::windowFlags::noMove == ImGuiWindowFlags_NoMove);
+static_assert(v190::windowFlags::alwaysAutoResize == ImGuiWindowFlags_AlwaysAutoResize);
+static_assert(v190::windowFlags::noSavedSettings == ImGuiWindowFlags_NoSavedSettings);
+static_assert(v190::colorEditFlags::noInputs == ImGuiColorEditFlags_NoInputs);
+static_assert(v190::colorEditFlags::noLabel == ImGuiColorEditFlags_NoLabel);
+static_assert(v190::inputTextFlags::readOnly == ImGuiInputTextFlags_ReadOnly);
+static_assert(v190::cond::once == ImGuiCond_Once);
+
+// [SECTION] The IO object of 1.90's layout
+// A 1.86 value as the 1.90 field of that type holds it: vectors rebuilt, pointers to the opaque font types
+// carried over as addresses, the rest converted.
+template <typename To, typename From>
+To converted(const From& value) {
+    if constexpr (std::is_same_v<To, v190::ImVec2>) {
+        return v190::ImVec2(value.x, value.y);
+    } else if constexpr (std::is_pointer_v<To> && !std::is_same_v<To, From>) {
+        return reinterpret_cast<To>(value);
+    } else {
+        return static_cast<To>(value);
+    }
+}
+
+// Every declared 1.90 field that 1.86's ImGuiIO has, copied (host/imgui_io.h lists them); the docking
+// branch's own stay as they are.
+template <typename LibraryIo>
+void copyIo(const LibraryIo& from, v190::ImGuiIO& to) {
+#define SOLMARA_COPY_IO_FIELD(type, name, offset)                                                            \
+    if constexpr (requires { from.name; }) {                                                                 \
+        to.name = converted<decltype(to.name)>(from.name);                                                   \
+    }
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_COPY_IO_FIELD)
+#undef SOLMARA_COPY_IO_FIELD
+}
+
+// The host's IO object of 1.90's layout: filled from Dear ImGui's own on the first GetIO of each frame, and
+// its MouseDrawCursor carried back before the frame is rendered.
+struct AdaptedIo {
+    v190::ImGuiIO fields{};
+    unsigned char rest[v190::imguiIoSize - sizeof(v190::ImGuiIO)]{};
+};
+AdaptedIo adaptedIo;
+ImGuiContext* adaptedContext = nullptr;
+int adaptedFrame = -1;
+
+bool adaptedThisFrame() {
+    return adaptedContext == ImGui::GetCurrentContext() && adaptedFrame == ImGui::GetFrameCount();
+}
+
+// [SECTION] The entries that adapt
+// The entries that adapt; every other used entry is Forwarded.
+template <auto Member>
+struct Adapted {};
+
+template <>
+struct Adapted<&Table::GetIO> {
+    static v190::ImGuiIO& entry() {
+        const ::ImGuiIO& io = ImGui::GetIO();
+        if (!adaptedThisFrame()) {
+            copyIo(io, adaptedIo.fields);
+            adaptedContext = ImGui::GetCurrentContext();
+            adaptedFrame = ImGui::GetFrameCount();
+        }
+        return adaptedIo.fields;
+    }
+};
+
+template <>
+struct Adapted<&Table::Begin> {
+    static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
+        return ImGui::Begin(name, p_open, windowFlags(flags));
+    }
+};
+
+template <>
+struct Adapted<&Table::BeginPopupModal> {
+    static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
+        return ImGui::BeginPopupModal(name, p_open, windowFlags(flags));
+    }
+};
+
+// 1.90's getter returns the item's text; 1.86's reports it through a pointer.
+template <>
+struct Adapted<&Table::Combo3> {
+    struct Getter {
+        const char* (*getter)(void* user_data, int idx);
+        void* userData;
+    };
+    static bool item(void* data, int index, const char** text) {
+        const Getter& getter = *static_cast<const Getter*>(data);
+        *text = getter.getter(getter.userData, index);
+        return *text != nullptr;
+    }
+    static bool entry(const char* label, int* current_item, const char* (*getter)(void* user_data, int idx),
+                      void* user_data, int items_count, int popup_max_height_in_items) {
+        Getter adapted{getter, user_data};
+        return ImGui::Combo(label, current_item, &item, &adapted, items_count, popup_max_height_in_items);
+    }
+};
+
+// 1.86's callback data has another layout than 1.90's, and this table does not translate it.
+template <>
+struct Adapted<&Table::InputText> {
+    static bool entry(const char* label, char* buf, size_t buf_size, v190::ImGuiInputTextFlags flags,
+                      v190::ImGuiInputTextCallback callback, void* user_data) {
+        if (callback != nullptr) {
+            std::fputs("the real ImGui table adapts no InputText callback\n", stderr);
+            std::abort();
+        }
+        return ImGui::InputText(label, buf, buf_size, flags, nullptr, user_data);
+    }
+};
+
+template <>
+struct Adapted<&Table::CollapsingHeader> {
+    static bool entry(const char* label, v190::ImGuiTreeNodeFlags flags) {
+        return ImGui::CollapsingHeader(label, treeNodeFlags(flags));
+    }
+};
+
+template <>
+struct Adapted<&Table::CollapsingHeader2> {
+    static bool entry(const char* label, bool* p_visible, v190::ImGuiTreeNodeFlags flags) {
+        return ImGui::CollapsingHeader(label, p_visible, treeNodeFlags(flags));
+    }
+};
+
+// The format and its arguments go on as they came, checked as a format where they came from.
+template <>
+struct Adapted<&Table::TextV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) { ImGui::TextV(fmt, args); }
+};
+
+template <>
+struct Adapted<&Table::SetTooltipV> {
+    SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) {
+        ImGui::SetTooltipV(fmt, args);
+    }
+};
+
+template <>
+struct Adapted<&Table::IsItemHovered> {
+    static bool entry(v190::ImGuiHoveredFlags flags) { return ImGui::IsItemHovered(hoveredFlags(flags)); }
+};
+
+// [SECTION] The table
+template <auto Member, typename Call>
+constexpr auto served() {
+    if constexpr (requires { &Adapted<Member>::entry; }) {
+        return &Adapted<Member>::entry;
+    } else {
+        using Entry = std::remove_cvref_t<decltype(std::declval<Table&>().*Member)>;
+        return &Forwarded<Entry>::template entry<Call>;
+    }
+}
+
+Table makeTable() {
+    Table table = trapImGuiTable();
+#define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments)                           \
+    table.member =                                                                                           \
+        served<&Table::member, decltype([](auto... values) { return ImGui::function(values...); })>();
+#include "host/imgui_table_entries.h"
+    return table;
+}
+
+} // namespace
+
+const host::ImGuiFunctionTable& realImGuiTable() noexcept {
+    static const Table table = makeTable();
+    return table;
+}
+
+void renderRealImGuiFrame() {
+    if (adaptedThisFrame()) {
+        ImGui::GetIO().MouseDrawCursor = adaptedIo.fields.MouseDrawCursor;
+    }
+    ImGui::Render();
+}
+
+} // namespace sandbox

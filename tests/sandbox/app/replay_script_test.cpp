@@ -1,0 +1,169 @@
+// Reading replay scripts: the steps a script writes and the mistakes it is told about.
+
+#include "sandbox/app/script/replay_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sandbox;
+using namespace sandbox::app;
+
+ReplayScript parsed(const std::string& text) {
+    const Result<ReplayScript> script = parseScript(text, "test.script");
+    EXPECT_TRUE(script) << script.error();
+    return script ? *script : ReplayScript{};
+}
+
+std::string errorOf(const std::string& text) {
+    const Result<ReplayScript> script = parseScript(text, "test.script");
+    EXPECT_FALSE(script);
+    return script.error();
+}
+
+TEST(ReplayScript, QuotedLabelsKeepTheirBlanksAndAnOccurrenceFollowsThem) {
+    const ReplayScript script = parsed("click \"Toggle on/off\" @2\nset \"X, Y, Z\" @3 1 -2 0.5\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, StepKind::click);
+    EXPECT_EQ(script.steps[0].text, "Toggle on/off");
+    EXPECT_EQ(script.steps[0].occurrence, 2);
+    EXPECT_EQ(script.steps[1].text, "X, Y, Z");
+    EXPECT_EQ(script.steps[1].occurrence, 3);
+    EXPECT_EQ(script.steps[1].values, (std::vector<std::string>{"1", "-2", "0.5"}));
+}
+
+TEST(ReplayScript, AQuotedValueThatLooksLikeAnOccurrenceIsAValue) {
+    const ReplayScript script = parsed("set \"Name\" \"@2\"\n");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].occurrence, 1);
+    EXPECT_EQ(script.steps[0].values, (std::vector<std::string>{"@2"}));
+}
+
+TEST(ReplayScript, KeysAreNamedAsTheAddOnShowsThemOrByCode) {
+    const ReplayScript script = parsed("press F3\npress home\nhold 0x75 10\npress \"page up\"\n");
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].keyCode, 0x72u);
+    EXPECT_EQ(script.steps[1].keyCode, 0x24u);
+    EXPECT_EQ(script.steps[2].keyCode, 0x75u);
+    EXPECT_EQ(script.steps[2].frames, 10);
+    EXPECT_EQ(script.steps[3].keyCode, 0x21u);
+}
+
+TEST(ReplayScript, CommentsAndBlankLinesAreSkippedButAHashInQuotesIsKept) {
+    const ReplayScript script = parsed("# a comment\n\n   \nclick \"Edit light 3##\" # the editor\n");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].text, "Edit light 3##");
+    EXPECT_EQ(script.steps[0].line, 4);
+}
+
+TEST(ReplayScript, SettingsComeBeforeTheStepsAndShapeTheRun) {
+    const ReplayScript script =
+        parsed("display 800 600\ncamera-tools-delay never\n"
+               "leave-out-site AOB_SOLMARA_OFFSET_CAMERASYSTEM\ncamera-pose 1 2 3 90 -10\n"
+               "wait 1\n");
+    EXPECT_EQ(script.settings.width, 800);
+    EXPECT_EQ(script.settings.height, 600);
+    EXPECT_FALSE(script.settings.cameraToolsDelay);
+    EXPECT_EQ(script.settings.leftOutSites, (std::vector<std::string>{"AOB_SOLMARA_OFFSET_CAMERASYSTEM"}));
+    EXPECT_FLOAT_EQ(script.settings.cameraYawDegrees, 90.0f);
+    EXPECT_FLOAT_EQ(script.settings.cameraPitchDegrees, -10.0f);
+}
+
+TEST(ReplayScript, MovesAndTurnsMaySpreadOverFrames) {
+    const ReplayScript script = parsed("move right 3 over 40\nturn up 10\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].text, "right");
+    EXPECT_FLOAT_EQ(script.steps[0].amount, 3.0f);
+    EXPECT_EQ(script.steps[0].frames, 40);
+    EXPECT_EQ(script.steps[1].frames, 1);
+}
+
+struct BadLine {
+    const char* text;
+    const char* error; // after "test.script:2: "
+};
+
+class ReplayScriptMistakes : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ReplayScriptMistakes, NameTheFileTheLineAndTheFault) {
+    EXPECT_EQ(errorOf(std::string("wait 1\n") + GetParam().text + "\n"),
+              std::string("test.script:2: ") + GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ReplayScriptMistakes,
+    testing::Values(
+        BadLine{"click \"Create light", "the quote at column 7 is not closed"},
+        BadLine{"fly away",
+                "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
+                "leave-out-site, wait, press, hold, click, close, set, move, turn, place, scroll, "
+                "screenshot, expect"},
+        BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
+        BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
+        BadLine{"wait", "wait needs FRAMES: wait FRAMES"},
+        BadLine{"wait 1 2", "unexpected \"2\": wait FRAMES"},
+        BadLine{"press NoSuchKey",
+                "unknown key \"NoSuchKey\"; keys are the names the add-on shows, such as Home, F3, A, 7, "
+                "\"Page Up\", \"Left Shift\" or \"Numpad 7\" (docs/sandbox-scripts.md lists them all), or a "
+                "code from 0x01 to 0xFF"},
+        BadLine{"press 0x100", "press needs a key code from 0x01 to 0xFF, got \"0x100\""},
+        BadLine{"press Page Up", "the key name \"Page Up\" holds a blank, so it goes in quotes: \"Page Up\""},
+        BadLine{"hold F3", "hold needs FRAMES: hold KEY FRAMES"},
+        BadLine{"hold F3 0", "hold needs 1 to 100000 frames, got \"0\""},
+        BadLine{"click \"X\" @0", "click needs @1 to @1000 after the label, got \"@0\""},
+        BadLine{"click \"X\" now", "unexpected \"now\": click \"LABEL\" [@N]"},
+        BadLine{"close \"X\" @2", "unexpected \"@2\": close \"WINDOW\""},
+        BadLine{"set \"Radius\"", "set needs a VALUE after the label: set \"LABEL\" [@N] VALUE..."},
+        BadLine{"move sideways 2", "move goes forward, back, right, left, up or down, got \"sideways\""},
+        BadLine{"move left", "move needs METRES: move forward|back|right|left|up|down METRES [over FRAMES]"},
+        BadLine{"move left 2 over 0", "move needs 1 to 100000 frames after over, got \"0\""},
+        BadLine{"move left 2 soon",
+                "unexpected \"soon\": move forward|back|right|left|up|down METRES [over FRAMES]"},
+        BadLine{"turn left nan", "turn needs a number of degrees, got \"nan\""},
+        BadLine{"place \"W\" 10 y", "place needs a number for Y, got \"y\""},
+        BadLine{"scroll \"W\" sideways 3", "scroll goes down or up, got \"sideways\""},
+        BadLine{"screenshot ../escape", "screenshot takes a file name of up to 100 letters, digits, \"-\", "
+                                        "\"_\" and \".\", not beginning with \".\", got \"../escape\""},
+        BadLine{"expect light 2", "unexpected \"light\": expect lights N"},
+        BadLine{"expect lights -1", "expect needs 0 to 100000 lights, got \"-1\""},
+        BadLine{"display 800 600", "display is a setting and belongs before the first step (line 1)"}),
+    [](const testing::TestParamInfo<BadLine>& param) { return "Case" + std::to_string(param.index); });
+
+// Settings are read before any step, so their faults show in a script that starts with them.
+TEST(ReplayScript, SettingsNameTheirFaultToo) {
+    EXPECT_EQ(errorOf("display 10 600\n"),
+              "test.script:1: display needs 64 to 4096 pixels for WIDTH, got \"10\"");
+    EXPECT_EQ(errorOf("camera-tools-delay soon\n"),
+              "test.script:1: camera-tools-delay needs seconds from 0 to 3600, or never, got \"soon\"");
+    EXPECT_EQ(errorOf("leave-out-site AOB_NOTHING\n"),
+              "test.script:1: leave-out-site needs a code site of the game, got \"AOB_NOTHING\"; sites are "
+              "AOB_SOLMARA_OFFSET_GAMEENGINE, AOB_SOLMARA_OFFSET_RENDERINGSYSTEM, "
+              "AOB_SOLMARA_OFFSET_COMMANDQUEUEOFFSET, AOB_SOLMARA_OFFSET_GETRTTIHASHMAP, "
+              "AOB_SOLMARA_OFFSET_WORLDENTITYREGISTRY, AOB_SOLMARA_OFFSET_CAMERASYSTEM, "
+              "AOB_SOLMARA_OFFSET_COORDFACTOR");
+}
+
+TEST(ReplayScript, AScriptWithoutStepsIsRefused) {
+    EXPECT_EQ(errorOf(""), "test.script: the script has no steps");
+    EXPECT_EQ(errorOf("# only a comment\ndisplay 800 600\n"), "test.script: the script has no steps");
+}
+
+TEST(ReplayScript, AFileThatCannotBeReadIsRefusedWithTheSystemsReason) {
+    const std::string folder = testing::TempDir();
+    const Result<ReplayScript> directory = loadScript(folder);
+    EXPECT_FALSE(directory);
+    EXPECT_EQ(directory.error(), "cannot read the script \"" + folder + "\": Is a directory");
+    const Result<ReplayScript> missing = loadScript(folder + "/no-such.script");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(),
+              "cannot read the script \"" + folder + "/no-such.script\": No such file or directory");
+}
+
+TEST(ReplayScript, DescribesAStepAsTheScriptWroteIt) {
+    const ReplayScript script = parsed("set \"Type\" @2 Spot\nmove left 3 over 40\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(describe(script.steps[0]), "set \"Type\" @2 Spot");
+    EXPECT_EQ(describe(script.steps[1]), "move left 3 over 40");
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+#include "sandbox/standins/imgui/scripted_imgui_table.h"
+
+#include "host/gui.h"
+#include "sandbox/standins/imgui_sample_window.h"
+#include "sandbox/standins/imgui_table_slots.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using imgui_tests::SampleWindow;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+class ScriptedImGuiTable : public testing::Test {
+protected:
+    void SetUp() override { gui::setFunctionTable(&imgui.table()); }
+    void TearDown() override { gui::setFunctionTable(nullptr); }
+
+    void drawWindow() {
+        imgui.frame([&] { window.draw(); });
+    }
+
+    sandbox::ScriptedImGuiTable imgui;
+    SampleWindow window;
+};
+
+TEST_F(ScriptedImGuiTable, ServesTheEntriesTheAddOnUsesAndTrapsEveryOther) {
+    EXPECT_EQ(imgui_tests::slotsServed(imgui.table()), imgui_tests::slotsTheAddonUses());
+}
+
+TEST_F(ScriptedImGuiTable, RecordsEachCallAsOneLineWithTheArgumentsThatMatter) {
+    imgui.setWindowWidth(400);
+    drawWindow();
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre("SetNextWindowSize size=500,300 cond=2", "Begin \"Lamps\" p_open=true",
+                            "Text \"Light 3\" fmt=\"Light %d\"", "SameLine", "Button \"Create light\"",
+                            "DragFloat \"Radius\" v=5 speed=0.1 min=0 max=100 \"%.3f\"", "IsItemHovered",
+                            "Checkbox \"On\" v=false", "Combo \"Type\" v=0 items=Point|Spot|Area",
+                            "GetWindowWidth", "PushItemWidth 200",
+                            "InputText \"##Name\" v=\"Lamp\" size=16 flags=16384", "PopItemWidth",
+                            "IsItemClicked", "BeginPopupModal \"New light\" flags=64", "End"));
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, ShowsTheFormatOnlyWhereItIsNotTheTextItself) {
+    imgui.frame([] {
+        gui::Text("Key shortcut");
+        gui::Text("%s", "100% sure\nsecond line");
+        gui::SetTooltip("Hold %s to go faster", "shift");
+    });
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre("Text \"Key shortcut\"", "Text \"100% sure\\nsecond line\" fmt=\"%s\"",
+                            "SetTooltip \"Hold shift to go faster\" fmt=\"Hold %s to go faster\""));
+}
+
+TEST_F(ScriptedImGuiTable, AnswersClicksValuesAndHoversFromTheFramesScript) {
+    imgui.click("Create light");
+    imgui.setValue("Radius", 2.5f);
+    imgui.hover("Radius");
+    imgui.click("On");
+    imgui.setValue("Type", std::string("Area"));
+    imgui.click("##Name");
+    drawWindow();
+
+    EXPECT_EQ(window.created, 1);
+    EXPECT_EQ(window.radius, 2.5f);
+    EXPECT_TRUE(window.on);
+    EXPECT_EQ(window.type, 2);
+    EXPECT_EQ(window.nameClicks, 1);
+    EXPECT_THAT(imgui.transcript(), Contains("SetTooltip \"Drag to change the radius\""));
+    EXPECT_THAT(imgui.unusedAnswers(), IsEmpty());
+
+    // The script was for that frame only.
+    drawWindow();
+    EXPECT_EQ(window.created, 1);
+    EXPECT_EQ(window.nameClicks, 1);
+    EXPECT_THAT(imgui.transcript(), Not(Contains(HasSubstr("SetTooltip"))));
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, KeepsAModalPopupOpenFromOpenPopupUntilCloseCurrentPopup) {
+    drawWindow();
+    EXPECT_EQ(window.popupFrames, 0);
+
+    imgui.click("Create light");
+    drawWindow(); // opened and begun in the same frame, as in ImGui
+    EXPECT_EQ(window.popupFrames, 1);
+    EXPECT_THAT(imgui.transcript(), Contains("Button \"Done\" size=120,0"));
+    drawWindow();
+    EXPECT_EQ(window.popupFrames, 2);
+    EXPECT_TRUE(imgui.isPopupOpen("New light"));
+
+    imgui.click("Done");
+    drawWindow();
+    EXPECT_EQ(window.closedPopups, 1);
+    drawWindow();
+    EXPECT_EQ(window.popupFrames, 3);
+    EXPECT_FALSE(imgui.isPopupOpen("New light"));
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, OpensAPopupOnlyAtTheIdLevelItWasOpenedAt) {
+    bool begun = false;
+    imgui.frame([&] {
+        gui::Begin("Lamps");
+        gui::PushID("row");
+        gui::OpenPopup("New light");
+        gui::PopID();
+        begun = gui::BeginPopupModal("New light");
+        gui::End();
+    });
+    EXPECT_FALSE(begun);
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, ClosesAModalPopupByItsCloseBox) {
+    bool open = true;
+    bool begun = true;
+    imgui.pressCloseBox("New light");
+    imgui.frame([&] {
+        gui::OpenPopup("New light");
+        begun = gui::BeginPopupModal("New light", &open);
+        if (begun) {
+            gui::EndPopup();
+        }
+    });
+    EXPECT_FALSE(begun);
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(imgui.isPopupOpen("New light"));
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, PressesAWindowsCloseBoxAndCollapsesWindows) {
+    imgui.pressCloseBox(SampleWindow::title);
+    drawWindow();
+    EXPECT_FALSE(window.open);
+
+    bool shown = true;
+    imgui.collapse("Editor");
+    imgui.frame([&] {
+        shown = gui::Begin("Editor");
+        gui::End();
+    });
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, TellsRepeatedLabelsApartByTheirOccurrenceInTheFrame) {
+    std::vector<int> removed;
+    imgui.click("X", 2);
+    imgui.frame([&] {
+        for (int row = 1; row <= 3; ++row) {
+            gui::PushID(row);
+            if (gui::Button("X")) {
+                removed.push_back(row);
+            }
+            gui::PopID();
+        }
+    });
+    EXPECT_THAT(removed, ElementsAre(2));
+    EXPECT_THAT(imgui.transcript(), Contains("PushID 2"));
+}
+
+TEST_F(ScriptedImGuiTable, WritesEachValueWidgetsScriptedValueThroughItsPointer) {
+    std::array<float, 3> position{};
+    int scale = 0;
+    float pitch = 0;
+    char text[8] = "";
+    float side = 0;
+    std::array<float, 3> coordinates{};
+    std::array<float, 4> quaternion{};
+    std::array<float, 3> swatch{};
+    std::array<float, 3> picked{};
+    imgui.setValue("X, Y, Z", std::array<float, 3>{1, 2, 3});
+    imgui.setValue("Scale", 7);
+    imgui.setValue("Pitch", 3); // an int for a float widget
+    imgui.setValue("Text", std::string("longer than the buffer"));
+    imgui.setValue("Side", 0.5f);
+    imgui.setValue("Coordinates", std::array<float, 3>{4, 5, 6});
+    imgui.setValue("Quaternion", std::array<float, 4>{0, 0, 0, 1});
+    imgui.setValue("Swatch", std::array<float, 3>{1, 0.5f, 0});
+    imgui.setValue("Color", std::array<float, 3>{0, 1, 0});
+    std::vector<bool> changed;
+    imgui.frame([&] {
+        changed.push_back(gui::DragFloat3("X, Y, Z", position.data(), 0.01f));
+        changed.push_back(gui::DragInt("Scale", &scale, 1.0f, 0, 255));
+        changed.push_back(gui::SliderFloat("Pitch", &pitch, 0.0f, 6.2831855f));
+        changed.push_back(gui::InputText("Text", text, sizeof text));
+        changed.push_back(gui::InputFloat("Side", &side));
+        changed.push_back(gui::InputFloat3("Coordinates", coordinates.data(), "%.1f"));
+        changed.push_back(gui::InputFloat4("Quaternion", quaternion.data()));
+        changed.push_back(gui::ColorEdit3("Swatch", swatch.data(), 0xA0));
+        changed.push_back(gui::ColorPicker3("Color", picked.data()));
+    });
+    EXPECT_THAT(changed, Not(Contains(false)));
+    EXPECT_EQ(position, (std::array<float, 3>{1, 2, 3}));
+    EXPECT_EQ(scale, 7);
+    EXPECT_EQ(pitch, 3.0f);
+    EXPECT_STREQ(text, "longer "); // cut to the buffer, as ImGui does
+    EXPECT_EQ(side, 0.5f);
+    EXPECT_EQ(coordinates, (std::array<float, 3>{4, 5, 6}));
+    EXPECT_EQ(quaternion, (std::array<float, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(swatch, (std::array<float, 3>{1, 0.5f, 0}));
+    EXPECT_EQ(picked, (std::array<float, 3>{0, 1, 0}));
+    EXPECT_THAT(imgui.transcript(), Contains("SliderFloat \"Pitch\" v=0 min=0 max=6.2831855 \"%.3f\""));
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
+TEST_F(ScriptedImGuiTable, LeavesReadOnlyInputsAsTheyAreAndListsTheUnusedAnswer) {
+    float yaw = 1.5f;
+    bool changed = true;
+    imgui.setValue("Yaw (radians)", 2.0f);
+    imgui.click("Creat light"); // misspelt
+    imgui.frame([&] {
+        changed = gui::InputFloat("Yaw (radians)", &yaw, 0.0f, 0.0f, "%.3f", gui::inputTextFlags::readOnly);
+        gui::Button("Create light");
+    });
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(yaw, 1.5f);
+    EXPECT_THAT(imgui.unusedAnswers(),
+                UnorderedElementsAre("value \"Yaw (radians)\"", "click \"Creat light\""));
+}
+
+TEST_F(ScriptedImGuiTable, ReportsAScriptedValueOfTheWrongKind) {
+    imgui.setValue("Radius", std::string("five"));
+    imgui.setValue("Type", 7);
+    drawWindow();
+    EXPECT_EQ(window.radius, 5.0f);
+    EXPECT_THAT(imgui.problems(),
+                ElementsAre("frame 1: the value scripted for \"Radius\" is not a float",
+                            "frame 1: the value scripted for \"Type\" is none of its items"));
+}
+
+TEST_F(ScriptedImGuiTable, KeepsACollapsingHeaderOpenOnceClicked) {
+    std::vector<bool> open;
+    const auto frame = [&] {
+        imgui.frame([&] { open.push_back(gui::CollapsingHeader("Camera tools info")); });
+    };
+    frame();
+    imgui.click("Camera tools info");
+    frame();
+    frame();
+    imgui.click("Camera tools info");
+    frame();
+    EXPECT_THAT(open, ElementsAre(false, true, true, false));
+}
+
+TEST_F(ScriptedImGuiTable, HandsOutARealIoObjectTheScriptedTimeAndTheWindowWidth) {
+    imgui.setTime(100.5);
+    imgui.setWindowWidth(640);
+    double time = 0;
+    float width = 0;
+    imgui.frame([&] {
+        gui::GetIO().MouseDrawCursor = true;
+        time = gui::GetTime();
+        width = gui::GetWindowWidth();
+    });
+    EXPECT_TRUE(imgui.io().MouseDrawCursor);
+    EXPECT_EQ(time, 100.5);
+    EXPECT_EQ(width, 640.0f);
+}
+
+// Frames that Dear ImGui would reject, and what the table reports for each.
+struct Unbalanced {
+    const char* name;
+    std::function<void()> draw;
+    const char* problem;
+};
+
+class ScriptedImGuiTableBalance : public testing::TestWithParam<Unbalanced> {
+protected:
+    void SetUp() override { gui::setFunctionTable(&imgui.table()); }
+    void TearDown() override { gui::setFunctionTable(nullptr); }
+    sandbox::ScriptedImGuiTable imgui;
+};
+
+TEST_P(ScriptedImGuiTableBalance, ReportsTheUnbalancedFrameAndRecoversForTheNext) {
+    imgui.frame(GetParam().draw);
+    EXPECT_THAT(imgui.problems(), ElementsAre(std::string("frame 1: ") + GetParam().problem));
+
+    imgui.frame([] {
+        gui::Begin("Lamps");
+        gui::End();
+    });
+    EXPECT_THAT(imgui.problems(), testing::SizeIs(1));
+}
+
+void openNewLight() {
+    gui::OpenPopup("New light");
+    gui::BeginPopupModal("New light");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ScriptedImGuiTableBalance,
+    testing::Values(Unbalanced{"BeginWithoutEnd", [] { gui::Begin("Lamps"); }, "Begin \"Lamps\" without End"},
+                    Unbalanced{"EndWithoutBegin", [] { gui::End(); }, "End without Begin"},
+                    Unbalanced{"PushIdNotPoppedInItsWindow",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   gui::PushID(3);
+                                   gui::End();
+                               },
+                               "window \"Lamps\" ends with 1 PushID not popped"},
+                    Unbalanced{"PopIdWithoutPushId",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   gui::PopID();
+                                   gui::End();
+                               },
+                               "PopID without PushID in window \"Lamps\""},
+                    Unbalanced{"PushIdLeftAtTheEndOfTheFrame", [] { gui::PushID("row"); },
+                               "the frame ends with 1 PushID not popped"},
+                    Unbalanced{"ItemWidthNotPopped",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   gui::PushItemWidth(100);
+                                   gui::End();
+                               },
+                               "window \"Lamps\" ends with 1 PushItemWidth not popped"},
+                    Unbalanced{"PopItemWidthWithoutPush", [] { gui::PopItemWidth(); },
+                               "PopItemWidth without PushItemWidth outside any window"},
+                    Unbalanced{"EndPopupForAPopupThatWasNotBegun",
+                               [] {
+                                   gui::BeginPopupModal("New light");
+                                   gui::EndPopup();
+                               },
+                               "EndPopup without an open BeginPopupModal outside any window"},
+                    Unbalanced{"BegunPopupWithoutEndPopup", &openNewLight,
+                               "BeginPopupModal \"New light\" without EndPopup"},
+                    Unbalanced{"PopupEndedWithEnd",
+                               [] {
+                                   openNewLight();
+                                   gui::End();
+                                   gui::EndPopup();
+                               },
+                               "End closes popup \"New light\", which needs EndPopup"}),
+    [](const testing::TestParamInfo<Unbalanced>& param) { return std::string(param.param.name); });
+
+} // namespace
