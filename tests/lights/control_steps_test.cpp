@@ -208,6 +208,24 @@ TEST_F(PhotographersControls, AnUndoneUnstickPutsTheLightBackAtItsPlaceBesideThe
     }
 }
 
+// A light made again by an undone removal keeps its choices: at its place beside the camera, in the look.
+TEST_F(PhotographersControls, ALightBroughtBackByAnUndoKeepsItsPlaceBesideTheCameraAndItsLook) {
+    SolmaraAddon::switchLightsForALook(); // the Key light off for the look
+    lightHistory.forget();
+    const lights_testing::SceneState before = sceneState();
+    lightHistory.removeLight(lightList[2]);
+    lightHistory.removeLight(lightList[1]);
+    ASSERT_EQ(lightList.size(), 1u);
+    ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+    ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+    EXPECT_EQ(sceneState(), before);
+    EXPECT_TRUE(gameHoldsExactlyTheListedLights(game));
+
+    SolmaraAddon::switchLightsForALook(); // "Lights on" switches the Key light on again
+    EXPECT_FALSE(lightList[1].switchedOff);
+    EXPECT_EQ(lightList[1].component->intensity, 50.0f);
+}
+
 TEST_F(PhotographersControls, AnUndoneLookIsRefusedWholeWhenOneOfItsLightsIsGone) {
     SolmaraAddon::switchLightsForALook();
     SolmaraAddon::removeLight(lightList[0]); // unseen by the history
