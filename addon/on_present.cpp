@@ -1,12 +1,12 @@
 #include "addon/event_handlers.h"
 
 #include "addon/solmara_manager.h"
+#include "lights/control_steps.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_operations.h"
-#include "lights/lights_off_look.h"
 #include "settings/lights_off_key.h"
 
 namespace SolmaraAddon {
@@ -16,7 +16,7 @@ void onPresent(host::EffectRuntime* runtime) {
         showLightWindow = !showLightWindow;
     }
     if (lightsOffBinding.isTriggeredWithAKey(runtime)) {
-        toggleLightsOffForALook(); // as the light window's "Lights off" / "Lights on", shown or not
+        switchLightsForALook(); // as the light window's "Lights off" / "Lights on", shown or not
     }
 
     // The lights are tied to the class and world of the running game only while the class is found; a frame

@@ -11,6 +11,8 @@ const char* reasonText(HistoryRefusal refusal) {
         return "the game made no new light";
     case HistoryRefusal::lightGone:
         return "its light is no longer in the list";
+    case HistoryRefusal::lightsGone:
+        return "some of its lights are no longer in the list";
     case HistoryRefusal::none:
         break;
     }

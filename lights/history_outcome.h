@@ -12,6 +12,7 @@ enum class HistoryRefusal {
     noLightClass,    // the game's light class is not known, so no light can be made or ended
     gameMadeNoLight, // the game gave no new component (no memory, a class too small)
     lightGone,       // a light the step changes is no longer in the list
+    lightsGone,      // of the lights a step over several changes, one or more are no longer in the list
 };
 
 struct HistoryOutcome {

@@ -44,6 +44,22 @@ bool sameBits(float a, float b) noexcept {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
+bool sameBits(double a, double b) noexcept {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool samePose(const std::optional<CameraRelativePose>& a,
+              const std::optional<CameraRelativePose>& b) noexcept {
+    if (!a || !b) {
+        return a.has_value() == b.has_value();
+    }
+    const UnitQuaternion& p = a->orientation;
+    const UnitQuaternion& q = b->orientation;
+    return sameBits(a->offset[0], b->offset[0]) && sameBits(a->offset[1], b->offset[1]) &&
+           sameBits(a->offset[2], b->offset[2]) && sameBits(p.x, q.x) && sameBits(p.y, q.y) &&
+           sameBits(p.z, q.z) && sameBits(p.w, q.w);
+}
+
 constexpr std::size_t aspectsAt = REDEngine::lightAspectsBegin;
 constexpr std::size_t positionAt = offsetof(entLightComponent, position);
 constexpr std::size_t orientationAt = offsetof(entLightComponent, orientation);
@@ -65,6 +81,10 @@ KeptLight keepLight(const LightRecord& record, std::size_t place) {
     kept.switchedOff = record.switchedOff;
     kept.savedIntensity = record.savedIntensity;
     kept.place = place;
+    kept.followAtItsPlace = record.followAtItsPlace;
+    kept.cameraRelativePose = record.cameraRelativePose;
+    kept.switchedOffForALook = record.switchedOffForALook;
+    kept.savedIntensityBeforeALook = record.savedIntensityBeforeALook;
     return kept;
 }
 
@@ -84,6 +104,10 @@ LightRecord recordOfKeptLight(const KeptLight& kept, entLightComponent* componen
     record.stickToCamera = kept.stickToCamera;
     record.switchedOff = kept.switchedOff;
     record.savedIntensity = kept.savedIntensity;
+    record.followAtItsPlace = kept.followAtItsPlace;
+    record.cameraRelativePose = kept.cameraRelativePose;
+    record.switchedOffForALook = kept.switchedOffForALook;
+    record.savedIntensityBeforeALook = kept.savedIntensityBeforeALook;
     return record;
 }
 
@@ -106,6 +130,22 @@ bool changeKeptLight(LightRecord& record, const KeptLight& from, const KeptLight
     if (stickChanged) {
         record.stickToCamera = to.stickToCamera;
     }
+    const bool followChanged = from.followAtItsPlace != to.followAtItsPlace;
+    if (followChanged) {
+        record.followAtItsPlace = to.followAtItsPlace;
+    }
+    if (!samePose(from.cameraRelativePose, to.cameraRelativePose)) {
+        record.cameraRelativePose = to.cameraRelativePose;
+    }
+    if (stickChanged || followChanged) {
+        record.followProblemReported = false; // as after the checkboxes: a new spell of following
+    }
+    if (from.switchedOffForALook != to.switchedOffForALook) {
+        record.switchedOffForALook = to.switchedOffForALook;
+    }
+    if (!sameBits(from.savedIntensityBeforeALook, to.savedIntensityBeforeALook)) {
+        record.savedIntensityBeforeALook = to.savedIntensityBeforeALook;
+    }
     // The editor's angles follow the orientation, as after the stick checkbox.
     if (turned || stickChanged) {
         syncOrientation(record, true);
@@ -117,7 +157,10 @@ bool sameLightState(const KeptLight& a, const KeptLight& b) noexcept {
     return a.aspects == b.aspects && a.position == b.position && a.orientation == b.orientation &&
            a.autoHideDistance == b.autoHideDistance && a.id == b.id && a.number == b.number &&
            a.name == b.name && a.stickToCamera == b.stickToCamera && a.switchedOff == b.switchedOff &&
-           sameBits(a.savedIntensity, b.savedIntensity);
+           sameBits(a.savedIntensity, b.savedIntensity) && a.followAtItsPlace == b.followAtItsPlace &&
+           samePose(a.cameraRelativePose, b.cameraRelativePose) &&
+           a.switchedOffForALook == b.switchedOffForALook &&
+           sameBits(a.savedIntensityBeforeALook, b.savedIntensityBeforeALook);
 }
 
 } // namespace SolmaraAddon

@@ -5,11 +5,13 @@
 // Kept bit for bit, so that a light comes back exactly as it was, NaN payloads and negative zeros included.
 
 #include "game/light_component.h"
+#include "lights/camera_relative_pose.h"
 #include "lights/light_record.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SolmaraAddon {
@@ -30,6 +32,12 @@ struct KeptLight {
     bool switchedOff = false;
     float savedIntensity = 0.0f;
     std::size_t place = 0; // in the list
+    // How it follows the camera while stuck, and the place beside the camera it keeps there.
+    bool followAtItsPlace = false;
+    std::optional<CameraRelativePose> cameraRelativePose;
+    // Switched off by "Lights off", and the saved intensity "Lights on" puts back.
+    bool switchedOffForALook = false;
+    float savedIntensityBeforeALook = 0.0f;
 };
 
 // The record's light as it is now, standing at `place` in the list. The record must have a component.

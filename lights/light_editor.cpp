@@ -3,12 +3,10 @@
 #include "camera/angle_wrap.h"
 #include "camera/game_camera.h"
 #include "host/gui.h"
-#include "lights/aim_at_camera.h"
-#include "lights/follow_at_its_place.h"
+#include "lights/control_steps.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"
-#include "lights/light_history.h"
 #include "lights/light_operations.h"
 #include "lights/temperature_presets.h"
 
@@ -154,7 +152,7 @@ bool drawOrientation(LightRecord& record) {
     // Spot and area lights shine one way; the sliders show the new angles from the next frame.
     const std::int32_t type = record.component->lightType;
     if ((type == spotLightType || type == areaLightType) && gui::Button("Aim at the camera")) {
-        const AimOutcome outcome = aimAtCamera(record, findCameraSystem());
+        const AimOutcome outcome = aimAtCameraAsAStep(record, findCameraSystem());
         changed =
             outcome == AimOutcome::aimed || outcome == AimOutcome::aimedFromUnusableOrientation || changed;
     }
@@ -162,21 +160,22 @@ bool drawOrientation(LightRecord& record) {
 }
 
 // Right under "Temperature": the preset its value is, if any; a chosen one is written as if typed.
-bool drawTemperaturePreset(entLightComponent& light) {
-    const std::optional<std::size_t> shown = temperaturePresetOf(light.temperature);
+bool drawTemperaturePreset(LightRecord& record) {
+    const std::optional<std::size_t> shown = temperaturePresetOf(record.component->temperature);
     int chosen = shown ? static_cast<int>(*shown) : -1; // -1: none, an empty preview
     if (!gui::Combo("Preset", &chosen, temperaturePresetNames.data(),
                     static_cast<int>(temperaturePresetNames.size()))) {
         return false;
     }
-    return chosen >= 0 && applyTemperaturePreset(light, static_cast<std::size_t>(chosen));
+    return chosen >= 0 && chooseTemperaturePreset(record, static_cast<std::size_t>(chosen));
 }
 
-bool drawAspects(entLightComponent& light) {
+bool drawAspects(LightRecord& record) {
+    entLightComponent& light = *record.component;
     sectionHeader("Color and light aspects");
     const std::span<const LightEditorField> rows = aspectFields;
     bool changed = drawFields(light, rows.first(temperatureRow + 1));
-    changed = drawTemperaturePreset(light) || changed;
+    changed = drawTemperaturePreset(record) || changed;
     return drawFields(light, rows.subspan(temperatureRow + 1)) || changed;
 }
 
@@ -208,12 +207,11 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
     if (!creationMode) {
         // Their changes do not count as edits.
         if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-            stickChoiceChanged(record, findCameraSystem());
-            lightHistory.recordStick(record); // not an edit, but a step of the history
+            stickChoiceTicked(record, StickChoice::stickToCamera, findCameraSystem());
         }
         gui::SameLine();
         if (gui::Checkbox("Follow at its place", &record.followAtItsPlace)) {
-            stickChoiceChanged(record, findCameraSystem());
+            stickChoiceTicked(record, StickChoice::followAtItsPlace, findCameraSystem());
         }
         gui::Separator();
     }
@@ -222,7 +220,7 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
         changed = drawPosition(light) || changed;
         changed = drawOrientation(record) || changed;
     }
-    changed = drawAspects(light) || changed;
+    changed = drawAspects(record) || changed;
     gui::NewLine();
     changed = drawTypeSection(light) || changed;
     sectionHeader("Shadow settings");

@@ -101,6 +101,7 @@ void LightHistory::toggleLight(LightRecord& record) {
     }
     KeptLight before = keep(record);
     SolmaraAddon::toggleLight(record);
+    record.switchedOffForALook = false; // switched by hand: "Lights on" leaves it to the player
     recordChange((record.switchedOff ? "switch off " : "switch on ") + lightLabel(record), std::move(before),
                  keep(record));
 }
@@ -179,6 +180,33 @@ void LightHistory::recordMove(const LightRecord& record, const FixedPointPositio
     recordChange("move " + lightLabel(record), std::move(before), std::move(after));
 }
 
+void LightHistory::recordLightChange(std::string name, const KeptLight& before, const LightRecord& after) {
+    if (after.component == nullptr || !placeOfLight(after.id)) {
+        return;
+    }
+    recordChange(std::move(name), before, keep(after));
+}
+
+void LightHistory::recordLightsChange(std::string name, const std::vector<KeptLight>& before) {
+    Step step;
+    step.kind = Step::Kind::lightsChanged;
+    step.name = std::move(name);
+    for (const KeptLight& was : before) {
+        const LightRecord* record = listedLight(was.id);
+        if (record == nullptr || record->component == nullptr) {
+            continue;
+        }
+        KeptLight is = keep(*record);
+        if (!sameLightState(was, is)) {
+            step.lights.push_back(was);
+            step.lights.push_back(std::move(is));
+        }
+    }
+    if (!step.lights.empty()) {
+        record(std::move(step));
+    }
+}
+
 HistoryRefusal LightHistory::apply(Step& step, bool forward) {
     switch (step.kind) {
     case Step::Kind::lightsAdded:
@@ -194,6 +222,26 @@ HistoryRefusal LightHistory::apply(Step& step, bool forward) {
         }
         if (changeKeptLight(*record, from, to)) {
             update(record->component);
+        }
+        return HistoryRefusal::none;
+    }
+    case Step::Kind::lightsChanged: {
+        // All or nothing: every light is found before any is changed.
+        std::vector<LightRecord*> records;
+        records.reserve(step.lights.size() / 2);
+        for (std::size_t i = 0; i + 1 < step.lights.size(); i += 2) {
+            LightRecord* record = listedLight(step.lights[i].id);
+            if (record == nullptr || record->component == nullptr) {
+                return HistoryRefusal::lightsGone;
+            }
+            records.push_back(record);
+        }
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const KeptLight& before = step.lights[2 * i];
+            const KeptLight& after = step.lights[2 * i + 1];
+            if (changeKeptLight(*records[i], forward ? before : after, forward ? after : before)) {
+                update(records[i]->component);
+            }
         }
         return HistoryRefusal::none;
     }

@@ -54,6 +54,12 @@ public:
     void recordEdit(const KeptLight& before, const LightRecord& after, std::string_view what = {});
     // A marker drag of the light ended, which began at `from`: "move Light 2".
     void recordMove(const LightRecord& record, const FixedPointPosition& from);
+    // A change to one listed light, from `before`, kept right before it: a step of that name. A light not
+    // in the list (the "New light" popup's) and a change that changed nothing are no step.
+    void recordLightChange(std::string name, const KeptLight& before, const LightRecord& after);
+    // A change to several lights at once, each kept right before it: one step of that name over those that
+    // changed and are still listed; none when no light changed.
+    void recordLightsChange(std::string name, const std::vector<KeptLight>& before);
 
     // The light as a step keeps it, for recordEdit's `before`; the record must be one of the list's.
     static KeptLight keep(const LightRecord& record);
@@ -76,6 +82,7 @@ private:
             lightsAdded,   // undo takes them away, redo makes them again
             lightsRemoved, // undo makes them again, redo takes them away
             lightChanged,  // lights[0] before, lights[1] after
+            lightsChanged, // each light's before and after in turn: lights[2i] before, lights[2i + 1] after
         };
         Kind kind = Kind::lightChanged;
         std::string name;

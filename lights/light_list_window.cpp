@@ -2,7 +2,7 @@
 
 #include "host/gui.h"
 #include "lights/confirmation_popup.h"
-#include "lights/follow_at_its_place.h"
+#include "lights/control_steps.h"
 #include "lights/game_objects.h"
 #include "lights/light_editor.h"
 #include "lights/light_history.h"
@@ -75,14 +75,12 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     gui::SameLine();
     if (gui::Button("Toggle on/off")) {
         lightHistory.toggleLight(record);
-        record.switchedOffForALook = false; // switched by hand: "Lights on" leaves it to the player
     }
     gui::SameLine();
     actions.copy = gui::Button("Copy");
     gui::SameLine();
     if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-        stickChoiceChanged(record, cameraSystem);
-        lightHistory.recordStick(record);
+        stickChoiceTicked(record, StickChoice::stickToCamera, cameraSystem);
     }
     if (record.editorOpen) {
         syncOrientation(record, false);
@@ -156,7 +154,7 @@ void drawLightListWindow() {
     if (!lightList.empty()) {
         gui::SameLine();
         if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
-            toggleLightsOffForALook();
+            switchLightsForALook();
         }
     }
     gui::Separator();

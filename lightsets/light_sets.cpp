@@ -54,6 +54,8 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     appendLight(component);
     lightList.back().switchedOff = loaded.switchedOff;
     lightList.back().savedIntensity = loaded.savedIntensity;
+    // Not stuck, so without a place beside the camera until it is.
+    lightList.back().followAtItsPlace = loaded.followAtItsPlace;
     ++counts.loaded;
 }
 

@@ -228,6 +228,7 @@ bool writeLightSection(CDataFile& file, const std::string& section, const LightR
     }
     set(switchedOffKey, values::flagText(record.switchedOff));
     set(savedIntensityKey, values::floatText(record.savedIntensity));
+    set(followAtItsPlaceKey, values::flagText(record.followAtItsPlace));
     return stored;
 }
 
@@ -259,12 +260,16 @@ void readLightSection(const DataFileSection& section, std::int32_t type, LightRe
             read(row.label, [&](const std::string& text) { return readField(light, row, text); });
         }
     }
-    read(switchedOffKey, [&](const std::string& text) {
-        const std::optional<bool> off = values::readFlag(text);
-        record.switchedOff = off.value_or(record.switchedOff);
-        return off ? Reading::taken : Reading::unreadable;
-    });
+    const auto readFlagInto = [](bool& flag) {
+        return [&flag](const std::string& text) {
+            const std::optional<bool> value = values::readFlag(text);
+            flag = value.value_or(flag);
+            return value ? Reading::taken : Reading::unreadable;
+        };
+    };
+    read(switchedOffKey, readFlagInto(record.switchedOff));
     read(savedIntensityKey, [&](const std::string& text) { return readSavedIntensity(text, record); });
+    read(followAtItsPlaceKey, readFlagInto(record.followAtItsPlace));
 }
 
 } // namespace SolmaraAddon

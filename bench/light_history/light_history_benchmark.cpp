@@ -5,6 +5,7 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
+#include "lights/control_steps.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
 #include "lights/light_history.h"
@@ -150,6 +151,40 @@ BENCHMARK(undoOfARemoval)->Arg(100)->UseManualTime()->Unit(benchmark::kMicroseco
 BENCHMARK(redoOfARemoval)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(undoOfAClear)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(redoOfAClear)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Lights off" over `lights` lights, every one on: the look switched and recorded as one step, then undone.
+// Only one of the two is timed. Neither makes a component.
+void lightsOffLook(benchmark::State& state, bool timeTheUndo) {
+    LightsInTheStandInGame game;
+    if (!game.ready()) {
+        state.SkipWithError("the stand-in game is not set up");
+        return;
+    }
+    game.makeLights(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const Clock::time_point lookStart = Clock::now();
+        SolmaraAddon::switchLightsForALook();
+        const Clock::time_point undoStart = Clock::now();
+        const HistoryOutcome undone = lightHistory.undo();
+        const Clock::time_point end = Clock::now();
+        if (undone.result != HistoryOutcome::Result::done || lightList.front().switchedOff) {
+            state.SkipWithError("the look was not undone");
+            return;
+        }
+        state.SetIterationTime(secondsOf(timeTheUndo ? end - undoStart : undoStart - lookStart));
+        sandbox::StandInGame::instance().clearCalls();
+    }
+}
+
+void lightsOffAsAStep(benchmark::State& state) {
+    lightsOffLook(state, false);
+}
+void undoOfLightsOff(benchmark::State& state) {
+    lightsOffLook(state, true);
+}
+
+BENCHMARK(lightsOffAsAStep)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(undoOfLightsOff)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The heap in use, chunk overheads included; the benchmark runs on one thread, in the main arena.
 std::size_t heapInUse() {

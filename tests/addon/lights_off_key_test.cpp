@@ -6,6 +6,7 @@
 #include "addon/event_handlers.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/solmara_manager.h"
+#include "lights/light_history.h"
 #include "lights/light_list_window.h"
 #include "lights/lights_off_look.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
@@ -109,6 +110,9 @@ TEST_F(TheLightsOffKey, SwitchesTheLightsOffOncePerPressWithItsModifiersAndBackO
     EXPECT_EQ(lightList[1].component->intensity, 6.0f);
     EXPECT_EQ(lightList[2].savedIntensity, 7.0f);
     expectEveryCallAccepted();
+    // Each press was one step of the history, as the button's is.
+    EXPECT_EQ(lightHistory.nextUndo(), "switch on the lights after the look");
+    EXPECT_EQ(lightHistory.undoCount(), 2u);
 }
 
 TEST_F(TheLightsOffKey, AndTheToggleShortcutWorkSideBySide) {

@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         WindowStep{"Toggle", {{"Toggle on/off", 3}}, "switch off Light 3"},
         WindowStep{"StickInTheRow", {{"Stick light to camera", 2}}, "stick Light 2 to camera"},
         // The editor's checkbox comes right after its row's.
-        WindowStep{"StickInTheEditor", {{"Edit"}, {"Stick light to camera", 2}}, "stick Light 1 to camera"}),
+        WindowStep{"StickInTheEditor", {{"Edit"}, {"Stick light to camera", 2}}, "stick Light 1 to camera"},
+        WindowStep{
+            "FollowAtItsPlace", {{"Edit", 2}, {"Follow at its place"}}, "make Light 2 follow at its place"},
+        WindowStep{"LightsOff", {{"Lights off"}}, "switch off the lights for a look"}),
     [](const testing::TestParamInfo<WindowStep>& param) { return std::string(param.param.label); });
 
 TEST_F(TheLightWindowsSteps, ActionsThatChangeNoLightAreNoStep) {
@@ -99,6 +102,26 @@ TEST_F(TheLightWindowsSteps, ActionsThatChangeNoLightAreNoStep) {
         drawWindow();
     }
     EXPECT_EQ(lightHistory.undoCount(), 0u);
+}
+
+// The editor's photographer's controls: a chosen preset and an aim are a step each, named for the user.
+TEST_F(TheLightWindowsSteps, APresetAndAnAimInTheEditorAreAStepEach) {
+    lightList[1].component->lightType = 1; // a spot at the camera, moved a unit along the world's Y
+    lightList[1].component->position[1] += 131072;
+    imgui.click("Edit", 2);
+    drawWindow();
+    const lights_testing::SceneState before = sceneState();
+    imgui.setValue("Preset", std::string("Daylight 5600 K"));
+    drawWindow();
+    imgui.click("Aim at the camera");
+    drawWindow();
+    ASSERT_EQ(lightHistory.undoCount(), 2u);
+    EXPECT_EQ(lightHistory.nextUndo(), "aim Light 2 at the camera");
+    EXPECT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+    EXPECT_EQ(lightHistory.nextUndo(), "set Temperature of Light 2 to Daylight 5600 K");
+    EXPECT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+    EXPECT_EQ(sceneState(), before);
+    expectEveryCallAccepted();
 }
 
 TEST_F(TheLightWindowsSteps, ANamedLightShowsItsNameInItsRowAndItsEditorTitle) {

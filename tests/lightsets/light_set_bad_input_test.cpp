@@ -74,8 +74,9 @@ const BadSetCase badSets[] = {
     {"ValuesThatDoNotRead",
      "[x]\nType=1\nIntensity=bright\nRadius=nan\nTemperature=inf\nFade range=-inf\nFade distance=1e39\n"
      "Position=1, 2\nOrientation=0, 0, nan, 1\nColor=#12345\nDirectional=maybe\nSoftness mode=Blurry\n"
-     "Roughness bias=3.5\nGlobal illumination scale=+4\nSwitched off=yes\nSaved intensity=1e999\n",
-     {"Solmara Addon: Loaded 1 light from bad.", "Solmara Addon: Kept the game's value for 14 values in bad "
+     "Roughness bias=3.5\nGlobal illumination scale=+4\nSwitched off=yes\nSaved intensity=1e999\n"
+     "Follow at its place=sometimes\n",
+     {"Solmara Addon: Loaded 1 light from bad.", "Solmara Addon: Kept the game's value for 15 values in bad "
                                                  "that could not be read, e.g. Intensity of x, "
                                                  "line 3."},
      1,
@@ -83,6 +84,7 @@ const BadSetCase badSets[] = {
          EXPECT_TRUE(isNewLightOfType(*lights[0].component, 1));
          EXPECT_FALSE(lights[0].switchedOff);
          EXPECT_EQ(lights[0].savedIntensity, 0.0f);
+         EXPECT_FALSE(lights[0].followAtItsPlace);
      }},
     {"ValuesOutsideTheEditorsRange",
      "[x]\nType=Area\nIntensity=1e9\nRadius=-2\nRoughness bias=-300\nGlobal illumination scale=256\n"
@@ -114,7 +116,8 @@ const BadSetCase badSets[] = {
      1,
      [](const std::vector<LightRecord>& lights) { EXPECT_EQ(lights[0].component->capsuleLength, 0.0f); }},
     {"BlanksAndOtherLetterCases",
-     "[x]\ntype =  spot\nINTENSITY = 250 \ncolor= #ff8000\nswitched off = TRUE\nSaved Intensity=\t75\n",
+     "[x]\ntype =  spot\nINTENSITY = 250 \ncolor= #ff8000\nswitched off = TRUE\nSaved Intensity=\t75\n"
+     "follow AT its place = 1\n",
      {"Solmara Addon: Loaded 1 light from bad."},
      1,
      [](const std::vector<LightRecord>& lights) {
@@ -127,6 +130,8 @@ const BadSetCase badSets[] = {
          EXPECT_EQ(light.color[3], 0xFF);
          EXPECT_TRUE(lights[0].switchedOff);
          EXPECT_EQ(lights[0].savedIntensity, 75.0f);
+         EXPECT_TRUE(lights[0].followAtItsPlace);
+         EXPECT_FALSE(lights[0].stickToCamera);
      }},
     {"MoreLightsThanOneLoadTakes",
      sections(300, "Type=Point\n"),

@@ -69,6 +69,7 @@ struct SavedLight {
     float orientation[4];
     bool switchedOff;
     float savedIntensity;
+    bool followAtItsPlace;
 };
 
 SavedLight snapshot(const LightRecord& record) {
@@ -80,14 +81,15 @@ SavedLight snapshot(const LightRecord& record) {
     std::memcpy(saved.orientation, record.component->orientation, sizeof saved.orientation);
     saved.switchedOff = record.switchedOff;
     saved.savedIntensity = record.savedIntensity;
+    saved.followAtItsPlace = record.followAtItsPlace;
     return saved;
 }
 
 class ALightSetRoundTrip : public lightsets_testing::LightSetsInTheGame {};
 
 TEST_F(ALightSetRoundTrip, BringsEveryLightBackWithTheSameAspectsPlaceAndState) {
-    // A point, a spot, an area light, an area spotlight capsule, a spot switched off, a point stuck to the
-    // camera.
+    // A point, a spot set to follow at its place once stuck, an area light, an area spotlight capsule, a
+    // spot switched off, a point stuck to the camera at its place.
     const std::int32_t types[] = {0, 1, 2, 2, 1, 0};
     for (int i = 0; i < 6; ++i) {
         entLightComponent* light = createdLight();
@@ -96,12 +98,15 @@ TEST_F(ALightSetRoundTrip, BringsEveryLightBackWithTheSameAspectsPlaceAndState) 
         light->spotlightCapsule = i == 3;
     }
     toggleLight(lightList[4]);
+    lightList[1].followAtItsPlace = true;
+    lightList[5].followAtItsPlace = true;
     lightList[5].stickToCamera = true;
     REDEngine::CameraSystem& cameraSystem = game.cameraSystem();
     cameraSystem.position[0] = 4000000;
     cameraSystem.position[1] = -250000;
     cameraSystem.position[2] = 7;
     ASSERT_TRUE(followCamera(lightList[5], &cameraSystem));
+    ASSERT_TRUE(lightList[5].cameraRelativePose);
     ASSERT_TRUE(lightList[4].switchedOff);
     std::vector<SavedLight> before;
     for (const LightRecord& record : lightList) {
@@ -130,6 +135,8 @@ TEST_F(ALightSetRoundTrip, BringsEveryLightBackWithTheSameAspectsPlaceAndState) 
         EXPECT_EQ(std::memcmp(after.orientation, before[i].orientation, sizeof after.orientation), 0);
         EXPECT_EQ(after.switchedOff, before[i].switchedOff);
         EXPECT_EQ(after.savedIntensity, before[i].savedIntensity);
+        EXPECT_EQ(after.followAtItsPlace, before[i].followAtItsPlace);
+        EXPECT_FALSE(record.cameraRelativePose) << "its place beside the camera is taken when it is stuck";
         EXPECT_EQ(record.number, static_cast<std::int32_t>(i + 1));
         EXPECT_FALSE(record.stickToCamera) << "a loaded light stays where it was saved";
         EXPECT_EQ(record.component->world, game.world().object(0));
