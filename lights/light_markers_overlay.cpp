@@ -56,13 +56,17 @@ LightRecord* heldLight() {
     return record != nullptr && record->component != nullptr ? record : nullptr;
 }
 
+// The marker let go: the move recorded and the light's editor opened, unless Esc put it back. The editor
+// opens only now: a window that appears takes the focus, and with it the mouse from the marker it holds.
 void letGo() {
     if (!held) {
         return;
     }
-    if (LightRecord* record = heldLight(); record != nullptr && held->drag && !held->putBack &&
-                                           readLightPosition(*record->component) != held->drag->original) {
-        lightHistory.recordMove(*record, held->drag->original);
+    if (LightRecord* record = heldLight(); record != nullptr && !held->putBack) {
+        if (held->drag && readLightPosition(*record->component) != held->drag->original) {
+            lightHistory.recordMove(*record, held->drag->original);
+        }
+        record->editorOpen = true;
     }
     held.reset();
 }
@@ -123,7 +127,7 @@ bool markerButton(const LightMarker& marker, LightRecord& record, const PictureV
     constexpr float half = markerGripSize * 0.5f;
     gui::PushID(static_cast<const void*>(marker.component)); // labels may repeat
     gui::SetCursorScreenPos(gui::ImVec2(grip.x - half, grip.y - half));
-    const std::string id = marker.label + "##marker";
+    const std::string id = markerButtonId(marker.label);
     // Its click comes when the mouse is let go; the light is picked as soon as it is pressed.
     static_cast<void>(gui::InvisibleButton(id.c_str(), gui::ImVec2(markerGripSize, markerGripSize)));
     const bool active = gui::IsItemActive();
@@ -182,6 +186,13 @@ void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime*
     if (!stillHeld) {
         letGo();
     }
+}
+
+std::string markerButtonId(std::string_view lightLabel) {
+    std::string id;
+    id.reserve(lightLabel.size() + 8);
+    id.append(lightLabel).append("##marker");
+    return id;
 }
 
 void letGoOfLightMarkers() {

@@ -7,18 +7,24 @@
 // keeps those clicks from the game. The window takes the mouse only while it is over a marker or holds one,
 // so that the rest of the picture is left to the game.
 //
-// Pressing a marker picks its light: its row is highlighted and its editor opens. Dragging it moves the light
-// (marker_drag.h), updated once in each frame that moved it; letting go records the move as one step of the
-// history, and Esc during the drag puts the light back and records nothing. Over a marker, a tooltip names
-// the light and its distance from the camera. Render thread, inside the host's overlay frame.
+// Pressing a marker picks its light: its row is highlighted, and its editor opens when the marker is let go.
+// Dragging it moves the light (marker_drag.h), updated once in each frame that moved it; letting go records
+// the move as one step of the history. Esc during the drag puts the light back and records nothing, nor
+// opens the editor. Over a marker, a tooltip names the light and its distance from the camera. Render
+// thread, inside the host's overlay frame.
 
 #include "host/effect_runtime.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace SolmaraAddon {
 
 inline constexpr const char* lightMarkersWindow = "##Lights in the picture";
+
+// The id of the invisible button over the marker of the light with this label: "Light 2##marker".
+std::string markerButtonId(std::string_view lightLabel);
 
 // One overlay frame's markers, drawn before the light window, with the camera tools' block (null while they
 // are not connected) for their field of view and the runtime (null: none) for Esc.

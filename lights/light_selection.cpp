@@ -4,9 +4,8 @@ namespace SolmaraAddon {
 
 LightId pickedLight = noLightId;
 
-void pickLight(LightRecord& record) noexcept {
+void pickLight(const LightRecord& record) noexcept {
     pickedLight = record.id;
-    record.editorOpen = true;
 }
 
 bool isPickedLight(const LightRecord& record) noexcept {

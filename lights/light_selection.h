@@ -1,7 +1,7 @@
 #pragma once
 
-// The light picked by its marker in the picture: its row in the light window is highlighted and its editor
-// opened, until another light is picked. Render thread only, like the list.
+// The light picked by its marker in the picture: its row in the light window is highlighted until another
+// light is picked. Render thread only, like the list.
 
 #include "lights/light_record.h"
 
@@ -10,8 +10,7 @@ namespace SolmaraAddon {
 // The picked light's identity; noLightId while none is (or the picked one is gone, which no row matches).
 extern LightId pickedLight;
 
-// Picks the light: highlights its row and opens its editor.
-void pickLight(LightRecord& record) noexcept;
+void pickLight(const LightRecord& record) noexcept;
 
 bool isPickedLight(const LightRecord& record) noexcept;
 

@@ -54,8 +54,8 @@ void HeadlessImGuiSession::click(std::string label, int occurrence) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence});
 }
 
-void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence) {
-    pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by);
+void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence, DragManner manner) {
+    pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by, manner);
 }
 
 void HeadlessImGuiSession::clickCloseBox(std::string windowName) {

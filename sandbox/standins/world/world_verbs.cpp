@@ -3,6 +3,8 @@
 
 #include "sandbox/standins/world/world.h"
 
+#include "lights/light_markers_overlay.h"
+
 #include <utility>
 
 namespace sandbox {
@@ -10,6 +12,7 @@ namespace sandbox {
 namespace {
 
 const char* const notHeadless = "the world draws in its user's frames, not headless";
+constexpr unsigned escapeKey = 0x1B;
 
 } // namespace
 
@@ -54,6 +57,30 @@ Result<> World::drag(const WidgetName& widget, ImVec2 by) {
     if (!frameUntilClicked()) {
         return failure("no widget \"" + widget.label + "\" to drag");
     }
+    return {};
+}
+
+Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    session_->drag(SolmaraAddon::markerButtonId(lightLabel), drag.by, occurrence,
+                   DragManner{drag.frames, drag.shift, drag.escape});
+    bool escaped = false;
+    for (int i = 0; i < framesToReachAWidget + drag.frames + 2 && session_->clickPending(); ++i) {
+        if (drag.escape && session_->holdingAtDragEnd() && !escaped) {
+            pressKey(escapeKey); // down in the frame held at the drag's end
+            escaped = true;
+        } else if (escaped) {
+            setKeyHeld(escapeKey, false);
+        }
+        frame();
+    }
+    setKeyHeld(escapeKey, false);
+    if (session_->clickPending()) {
+        return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
+    }
+    frame(); // what the drag did shows in the next frame
     return {};
 }
 
