@@ -62,6 +62,10 @@ void HeadlessImGuiSession::clickCloseBox(std::string windowName) {
     pointer_.aim(WidgetFinder::Kind::closeBox, WidgetName{std::move(windowName), 1});
 }
 
+void HeadlessImGuiSession::clickAt(ImVec2 place) {
+    pointer_.aimAt(place);
+}
+
 void HeadlessImGuiSession::setValue(std::string label, int occurrence, std::vector<std::string> values) {
     setting_ = Setting{WidgetName{std::move(label), occurrence}, std::move(values)};
     settingOutcome_ = {};

@@ -13,12 +13,21 @@ void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 drag
     manner_ = manner;
     manner_.frames = std::max(manner.frames, 1);
     dragFrame_ = 0;
+    atAPlace_ = false;
+}
+
+void SessionPointer::aimAt(ImVec2 place) {
+    aim(WidgetFinder::Kind::widget, WidgetName{});
+    phase_ = Phase::hovering;
+    at_ = place;
+    atAPlace_ = true;
+    restingFrames_ = 0;
 }
 
 void SessionPointer::drawn(WidgetFinder::Kind kind, const char* label, int occurrence, ImVec2 centre,
                            bool hovered) {
     // Once the button is down the mouse stays where it went down, whatever the widget does.
-    if (phase_ == Phase::idle || down() || kind != kind_ || occurrence != target_.occurrence ||
+    if (phase_ == Phase::idle || atAPlace_ || down() || kind != kind_ || occurrence != target_.occurrence ||
         target_.label != label) {
         return;
     }
@@ -45,7 +54,11 @@ void SessionPointer::advance() {
         break;
     case Phase::hovering:
         // The mouse stays on the target, followed if it moved, until ImGui sees it there.
-        phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+        if (atAPlace_) {
+            phase_ = ++restingFrames_ >= 2 ? Phase::pressing : Phase::hovering;
+        } else {
+            phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+        }
         break;
     case Phase::pressing:
     case Phase::dragging:

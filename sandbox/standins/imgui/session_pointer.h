@@ -23,6 +23,9 @@ class SessionPointer {
 public:
     void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0),
              DragManner manner = {});
+    // A click at a place of the display, on whatever is there: the mouse rests there two frames (ImGui finds
+    // the window under the mouse from the frame before), goes down for one and up on the next.
+    void aimAt(ImVec2 place);
     bool pending() const noexcept { return phase_ != Phase::idle; }
     // The coming frame is the one held still at the end of a drag.
     bool holdingAtEnd() const noexcept { return phase_ == Phase::holding; }
@@ -49,6 +52,8 @@ private:
     DragManner manner_;
     int dragFrame_ = 0; // of the motion, from 1
     ImVec2 at_{-1, -1};
+    bool atAPlace_ = false; // aimed at a place, not at a widget
+    int restingFrames_ = 0;
     bool seen_ = false;    // drawn in this frame
     bool hovered_ = false; // and reported hovered by ImGui
 };

@@ -86,6 +86,7 @@ public:
     static constexpr int framesToReachAWidget = 60;
     Result<> click(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
+    Result<> clickAt(ImVec2 place);            // whatever lies there
     Result<> drag(const WidgetName& widget, ImVec2 by);
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
     // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,

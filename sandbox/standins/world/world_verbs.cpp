@@ -49,6 +49,17 @@ Result<> World::close(const std::string& window) {
     return {};
 }
 
+Result<> World::clickAt(ImVec2 place) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    session_->clickAt(place);
+    if (!frameUntilClicked()) {
+        return failure("the mouse never went down"); // a place is always there: this does not happen
+    }
+    return {};
+}
+
 Result<> World::drag(const WidgetName& widget, ImVec2 by) {
     if (!session_) {
         return failure(notHeadless);
