@@ -2,6 +2,7 @@
 // holds after each step, what the overlay showed, and what the lights did to the picture. The journey's
 // sessions, with checks between their steps, are session_journey_test.cpp.
 
+#include "default_script_replay.h"
 #include "sandbox/app/replay_run.h"
 #include "sandbox/standins/world/view_pose.h"
 
@@ -25,9 +26,7 @@ constexpr const char* connectedMessage = "Solmara Addon: Camera tools connected.
 
 class DefaultScriptJourney : public testing::Test {
 protected:
-    const ReplayRun& replay = replay_testing::replayOnce(
-        "default.script", {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off",
-                           "20-lights-to-save", "25-lights-back-where-they-were"});
+    const ReplayRun& replay = journey::defaultScriptReplay();
     const float factor = replay.outcome.coordinateFactor;
 
     static const LightState* light(const StepRecord& record, int number) {

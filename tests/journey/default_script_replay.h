@@ -1,0 +1,21 @@
+#pragma once
+
+// The default script's replay, run once for every journey test of it (default_script_journey_test.cpp and
+// default_script_markers_journey_test.cpp), which may run in any order: each asks for it here, with every
+// picture any of them reads.
+
+#include "sandbox/app/replay_run.h"
+
+namespace journey {
+
+inline const replay_testing::ReplayRun& defaultScriptReplay() {
+    return replay_testing::replayOnce(
+        "default.script",
+        {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off", "20-lights-to-save",
+         "25-lights-back-where-they-were", "28-lights-in-the-picture", "29-red-light-dragged-by-its-marker",
+         "30-area-light-brought-nearer", "31-esc-put-the-red-light-back", "33-arrows-at-the-edge",
+         "34-markers-hidden"},
+        {"28-lights-in-the-picture", "33-arrows-at-the-edge", "34-markers-hidden"});
+}
+
+} // namespace journey
