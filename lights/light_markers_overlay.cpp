@@ -145,17 +145,24 @@ bool markerButton(const LightMarker& marker, LightRecord& record, const PictureV
 
 } // namespace
 
-void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime* runtime) {
+std::optional<PictureView> lightMarkersView(const std::uint8_t* cameraToolsBlock, float width, float height) {
     const PictureSettings settings = pictureSettings.get();
     const REDEngine::CameraSystem* camera = settings.showLights ? findCameraSystem() : nullptr;
     if (camera == nullptr) {
-        letGo();
+        return std::nullopt;
+    }
+    return makePictureView(*camera, pictureFieldOfView(cameraToolsBlock, settings.fieldOfViewDegrees),
+                           settings.fieldOfViewAxis, width, height);
+}
+
+void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime* runtime) {
+    if (!pictureSettings.get().showLights || findCameraSystem() == nullptr) {
+        letGo(); // without asking the host for anything
         return;
     }
     const gui::ImGuiIO& io = gui::GetIO();
     const std::optional<PictureView> view =
-        makePictureView(*camera, pictureFieldOfView(cameraToolsBlock, settings.fieldOfViewDegrees),
-                        settings.fieldOfViewAxis, io.DisplaySize.x, io.DisplaySize.y);
+        lightMarkersView(cameraToolsBlock, io.DisplaySize.x, io.DisplaySize.y);
     if (!view) {
         letGo();
         return;
@@ -168,10 +175,10 @@ void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime*
                          markers);
 
     const PicturePoint mouse = mouseOf(io);
-    const bool takesMouse =
-        held.has_value() || std::any_of(markers.begin(), markers.end(), [&](const LightMarker& marker) {
-            return isInMarkerGrip(marker, mouse);
-        });
+    const auto reachable = [&](const LightMarker& marker) {
+        return isInMarkerGrip(marker, mouse) || (held && held->light == marker.id);
+    };
+    const bool takesMouse = held.has_value() || std::any_of(markers.begin(), markers.end(), reachable);
     gui::SetNextWindowPos(gui::ImVec2(0.0f, 0.0f));
     gui::SetNextWindowSize(io.DisplaySize);
     gui::Begin(lightMarkersWindow, nullptr, overlayFlags | (takesMouse ? 0 : flags::noMouseInputs));
@@ -180,7 +187,9 @@ void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime*
     for (const LightMarker& marker : markers) {
         LightRecord& record = lightList[marker.place];
         drawLightMarker(list, marker, isPickedLight(record), io.DisplaySize.x, io.DisplaySize.y);
-        stillHeld = markerButton(marker, record, *view, io) || stillHeld;
+        if (reachable(marker)) {
+            stillHeld = markerButton(marker, record, *view, io) || stillHeld;
+        }
     }
     gui::End();
     if (!stillHeld) {

@@ -5,7 +5,8 @@
 // picture behind every other window. Each marker has an invisible button, so that Dear ImGui does the
 // hovering, pressing and dragging, a marker under another window is out of the mouse's reach, and the host
 // keeps those clicks from the game. The window takes the mouse only while it is over a marker or holds one,
-// so that the rest of the picture is left to the game.
+// so that the rest of the picture is left to the game; and only the buttons of the markers under the mouse,
+// and of the one held, are made, since no other can be hovered or pressed in that frame.
 //
 // Pressing a marker picks its light: its row is highlighted, and its editor opens when the marker is let go.
 // Dragging it moves the light (marker_drag.h), updated once in each frame that moved it; letting go records
@@ -14,8 +15,10 @@
 // thread, inside the host's overlay frame.
 
 #include "host/effect_runtime.h"
+#include "lights/picture_projection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,11 @@ inline constexpr const char* lightMarkersWindow = "##Lights in the picture";
 
 // The id of the invisible button over the marker of the light with this label: "Light 2##marker".
 std::string markerButtonId(std::string_view lightLabel);
+
+// The view of the game camera the markers are placed in, on a picture of this size (ImGuiIO's DisplaySize),
+// with the camera tools' block (null while they are not connected) for the field of view: none while they
+// are not shown or the picture cannot be formed.
+std::optional<PictureView> lightMarkersView(const std::uint8_t* cameraToolsBlock, float width, float height);
 
 // One overlay frame's markers, drawn before the light window, with the camera tools' block (null while they
 // are not connected) for their field of view and the runtime (null: none) for Esc.

@@ -123,13 +123,18 @@ protected:
     bool toolsConnected = false;
 };
 
-TEST_F(LightsInThePicture, DrawEachLightsMarkerAndItsButtonInOneWindowOverThePicture) {
+TEST_F(LightsInThePicture, DrawEachLightsMarkerInOneWindowOverThePictureWithAButtonWhereTheMouseIs) {
     addThreeLights();
     overlayFrame();
     EXPECT_TRANSCRIPT(markerCalls(), file, "three lights");
     EXPECT_TRUE(game.calls().empty());
     overlayFrame(); // and the same again: nothing of a frame stays in the next
     EXPECT_TRANSCRIPT(markerCalls(), file, "three lights");
+
+    moveMouse(630.0f, 570.0f);
+    overlayFrame();
+    EXPECT_TRANSCRIPT(markerCalls(), file, "three lights, the mouse over light 1");
+    EXPECT_TRUE(game.calls().empty());
 }
 
 // Elsewhere the picture is the game's: the window lets the mouse through unless it is over a marker's grip

@@ -8,7 +8,7 @@
 namespace sandbox {
 
 HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
-    : context_(nullptr), previous_(ImGui::GetCurrentContext()) {
+    : context_(nullptr), previous_(ImGui::GetCurrentContext()), displaySize_(displaySize) {
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
@@ -64,6 +64,10 @@ void HeadlessImGuiSession::clickCloseBox(std::string windowName) {
 
 void HeadlessImGuiSession::clickAt(ImVec2 place) {
     pointer_.aimAt(place);
+}
+
+void HeadlessImGuiSession::dragAt(ImVec2 place, ImVec2 by, DragManner manner) {
+    pointer_.aimAt(place, by, manner);
 }
 
 void HeadlessImGuiSession::setValue(std::string label, int occurrence, std::vector<std::string> values) {

@@ -16,8 +16,8 @@ void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 drag
     atAPlace_ = false;
 }
 
-void SessionPointer::aimAt(ImVec2 place) {
-    aim(WidgetFinder::Kind::widget, WidgetName{});
+void SessionPointer::aimAt(ImVec2 place, ImVec2 dragBy, DragManner manner) {
+    aim(WidgetFinder::Kind::widget, WidgetName{}, dragBy, manner);
     phase_ = Phase::hovering;
     at_ = place;
     atAPlace_ = true;

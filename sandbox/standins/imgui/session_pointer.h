@@ -23,9 +23,9 @@ class SessionPointer {
 public:
     void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0),
              DragManner manner = {});
-    // A click at a place of the display, on whatever is there: the mouse rests there two frames (ImGui finds
-    // the window under the mouse from the frame before), goes down for one and up on the next.
-    void aimAt(ImVec2 place);
+    // A click, or a drag, at a place of the display, on whatever is there: the mouse rests there two frames
+    // (ImGui finds the window under the mouse from the frame before), then goes on as for a widget.
+    void aimAt(ImVec2 place, ImVec2 dragBy = ImVec2(0, 0), DragManner manner = {});
     bool pending() const noexcept { return phase_ != Phase::idle; }
     // The coming frame is the one held still at the end of a drag.
     bool holdingAtEnd() const noexcept { return phase_ == Phase::holding; }

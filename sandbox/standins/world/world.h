@@ -90,7 +90,8 @@ public:
     Result<> drag(const WidgetName& widget, ImVec2 by);
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
     // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,
-    // Esc is pressed while it is still held where the drag ended, before it is let go.
+    // Esc is pressed while it is still held where the drag ended, before it is let go. The user sees where
+    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked.
     struct MarkerDrag {
         ImVec2 by;
         int frames = 1;

@@ -3,9 +3,14 @@
 
 #include "sandbox/standins/world/world.h"
 
+#include "lights/light_list.h"
+#include "lights/light_marker_drawing.h"
+#include "lights/light_markers.h"
 #include "lights/light_markers_overlay.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -75,8 +80,25 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
     if (!session_) {
         return failure(notHeadless);
     }
-    session_->drag(SolmaraAddon::markerButtonId(lightLabel), drag.by, occurrence,
-                   DragManner{drag.frames, drag.shift, drag.escape});
+    const ImVec2 display = session_->displaySize();
+    const std::optional<SolmaraAddon::PictureView> view = SolmaraAddon::lightMarkersView(
+        static_cast<const std::uint8_t*>(cameraTools_.block()), display.x, display.y);
+    std::vector<SolmaraAddon::LightMarker> markers;
+    if (view) {
+        SolmaraAddon::describeLightMarkers(SolmaraAddon::lightList, *view, 0.0f, markers);
+    }
+    std::optional<SolmaraAddon::PicturePoint> grip;
+    int seen = 0;
+    for (const SolmaraAddon::LightMarker& marker : markers) {
+        if (marker.label == lightLabel && ++seen == occurrence) {
+            grip = SolmaraAddon::markerGrip(marker);
+            break;
+        }
+    }
+    if (!grip) {
+        return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
+    }
+    session_->dragAt(ImVec2(grip->x, grip->y), drag.by, DragManner{drag.frames, drag.shift, drag.escape});
     bool escaped = false;
     for (int i = 0; i < framesToReachAWidget + drag.frames + 2 && session_->clickPending(); ++i) {
         if (drag.escape && session_->holdingAtDragEnd() && !escaped) {
@@ -89,7 +111,7 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
     }
     setKeyHeld(escapeKey, false);
     if (session_->clickPending()) {
-        return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
+        return failure("the mouse never let go of the marker of \"" + lightLabel + "\""); // does not happen
     }
     frame(); // what the drag did shows in the next frame
     return {};
