@@ -44,7 +44,9 @@ void SessionPointer::feed(ImGuiIO& io) const {
         io.MousePos = ImVec2(at_.x + dragBy_.x * along, at_.y + dragBy_.y * along);
     }
     io.MouseDown[ImGuiMouseButton_Left] = down();
-    io.KeyShift = manner_.shift && down();
+    if (phase_ != Phase::idle) { // Shift is the pointer's only while it clicks or drags
+        io.KeyShift = manner_.shift && down();
+    }
 }
 
 void SessionPointer::advance() {
