@@ -175,7 +175,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
     hostFrame();
     EXPECT_TRUE(drewStartingWith("Begin \"##Lights in the picture\" flags=734143"));
     EXPECT_TRUE(drew("AddCircleFilled 640,360 radius=6 col=#ffffffff segments=0"));
-    EXPECT_TRUE(drew("InvisibleButton \"Light 1##marker\" size=22,22"));
+    EXPECT_FALSE(drewStartingWith("InvisibleButton")) << "no button where the mouse is not";
 
     // Hovered: the tooltip; held and dragged: the light moves; Esc: back; let go: nothing recorded.
     hostSets(640.0f, 360.0f);
@@ -183,6 +183,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
     table.hover("Light 1##marker");
     hostFrame();
     EXPECT_TRUE(drew("Begin \"##Lights in the picture\" flags=733631")) << "over a marker it takes the mouse";
+    EXPECT_TRUE(drew("InvisibleButton \"Light 1##marker\" size=22,22"));
     EXPECT_TRUE(drewStartingWith("SetTooltip \"Light 1\\n5.0 m from the camera\""));
     table.hold("Light 1##marker");
     hostFrame();
