@@ -1,11 +1,18 @@
 #include "addon/event_handlers.h"
 
+#include "addon/camera_tools_link.h"
 #include "addon/notifications.h"
+#include "addon/solmara_manager.h"
 #include "host/gui.h"
 #include "lights/light_list_window.h"
+#include "lights/light_markers_overlay.h"
 #include "lights/light_messages.h"
 #include "platform/virtual_slot.h"
+#include "settings/lights_off_key.h"
+#include "settings/published_picture_settings.h"
+#include "settings/settings_store.h"
 
+#include <cstdint>
 #include <string>
 
 namespace SolmaraAddon {
@@ -16,11 +23,19 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     }
     drawNotifications();
     if (!showLightWindow) {
+        letGoOfLightMarkers();
         return;
     }
     gui::GetIO().MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
-    drawLightListWindow();               // its close box may hide the window
-    if (runtime != nullptr) {            // without a runtime there is no table to call through
+    const PictureSettings before = pictureSettings.get();
+    // The markers first: a light picked in the picture shows picked in the light window in the same frame.
+    drawLightMarkers(static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer()), runtime);
+    drawLightListWindow(); // its close box may hide the window
+    // Its "Show lights in the picture" is a setting of the file, which the light window cannot reach.
+    if (const PictureSettings after = pictureSettings.get(); after != before) {
+        saveSettings(solmaraManager.toggleBinding.get(), after, lightsOffBinding.get());
+    }
+    if (runtime != nullptr) { // without a runtime there is no table to call through
         platform::callSlot<host::runtimeSlot::afterLightWindow, void(host::EffectRuntime*)>(runtime);
     }
 }

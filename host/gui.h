@@ -17,6 +17,10 @@ namespace gui {
 
 // The 1.90 types and flag names, as gui::ImVec2, gui::windowFlags::noMove, ... Declared here one by one, so
 // that in a program that also includes Dear ImGui's own header the unqualified names below mean these.
+using host::imgui::ImDrawFlags;
+using host::imgui::ImDrawList;
+using host::imgui::ImGuiButtonFlags;
+using host::imgui::ImGuiCol;
 using host::imgui::ImGuiColorEditFlags;
 using host::imgui::ImGuiCond;
 using host::imgui::ImGuiHoveredFlags;
@@ -25,16 +29,20 @@ using host::imgui::ImGuiInputTextCallback;
 using host::imgui::ImGuiInputTextFlags;
 using host::imgui::ImGuiIO;
 using host::imgui::ImGuiMouseButton;
+using host::imgui::ImGuiMouseCursor;
 using host::imgui::ImGuiPopupFlags;
 using host::imgui::ImGuiSliderFlags;
 using host::imgui::ImGuiTreeNodeFlags;
 using host::imgui::ImGuiWindowFlags;
+using host::imgui::ImU32;
 using host::imgui::ImVec2;
+namespace col = host::imgui::col;
 namespace colorEditFlags = host::imgui::colorEditFlags;
 namespace cond = host::imgui::cond;
 namespace hoveredFlags = host::imgui::hoveredFlags;
 namespace inputTextFlags = host::imgui::inputTextFlags;
 namespace mouseButton = host::imgui::mouseButton;
+namespace mouseCursor = host::imgui::mouseCursor;
 namespace windowFlags = host::imgui::windowFlags;
 
 // The table the host handed out at attach; every forwarder below goes through it. The host calls the add-on's

@@ -1,15 +1,22 @@
 #pragma once
 
 // What the host's GetIO returns: Dear ImGui 1.90's ImGuiIO (the docking branch, x86-64). The add-on writes
-// only MouseDrawCursor, so only the fields up to it are declared; the rest of the host's object stays the
-// host's. Dear ImGui 1.86 has MouseDrawCursor at byte 192 instead: a write through 1.86's layout would hit
-// another field of the host's object.
+// only MouseDrawCursor; it reads the picture's size and the mouse. Only those fields and the ones before
+// MouseDrawCursor are declared, the bytes between the others as gaps named by their first byte; the rest of
+// the host's object stays the host's. Dear ImGui 1.86 has MouseDrawCursor at byte 192 instead: a write
+// through 1.86's layout would hit another field of the host's object.
 
 #include "host/imgui_types.h"
 
 #include <cstddef>
 
 namespace host::imgui {
+
+// Bytes of the host's object that the add-on never touches.
+template <std::size_t Count>
+struct UnknownBytes {
+    unsigned char bytes[Count];
+};
 
 // The declared fields, in order, each with its byte offset in the host's object: the one place they are
 // written. FIELD(type, name, offset) is given each in turn; the declaration and its checks below, and a
@@ -37,7 +44,15 @@ namespace host::imgui {
     FIELD(bool, ConfigViewportsNoTaskBarIcon, 0x55) \
     FIELD(bool, ConfigViewportsNoDecoration, 0x56) \
     FIELD(bool, ConfigViewportsNoDefaultParent, 0x57) \
-    FIELD(bool, MouseDrawCursor, 0x58)
+    FIELD(bool, MouseDrawCursor, 0x58) \
+    FIELD(UnknownBytes<0xE8 - 0x59>, unknown059, 0x59) \
+    FIELD(ImVec2, MouseDelta, 0xE8) \
+    FIELD(UnknownBytes<0xE48 - 0xF0>, unknown0F0, 0xF0) \
+    FIELD(ImVec2, MousePos, 0xE48) \
+    FIELD(UnknownBytes<0xE58 - 0xE50>, unknownE50, 0xE50) \
+    FIELD(float, MouseWheel, 0xE58) \
+    FIELD(UnknownBytes<0xE69 - 0xE5C>, unknownE5C, 0xE5C) \
+    FIELD(bool, KeyShift, 0xE69)
 // clang-format on
 
 struct ImGuiIO {

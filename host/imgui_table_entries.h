@@ -26,7 +26,9 @@ SOLMARA_IMGUI_ENTRY(3, Begin, Begin, bool,
     (const char* name, bool* p_open SOLMARA_IMGUI_DEFAULT(nullptr), ImGuiWindowFlags flags SOLMARA_IMGUI_DEFAULT(0)),
     (name, p_open, flags))
 SOLMARA_IMGUI_ENTRY(4, End, End, void, (), ())
-SOLMARA_IMGUI_GAP(5, 15)
+SOLMARA_IMGUI_GAP(5, 11)
+SOLMARA_IMGUI_ENTRY(12, GetWindowDrawList, GetWindowDrawList, ImDrawList*, (), ())
+SOLMARA_IMGUI_GAP(13, 15)
 SOLMARA_IMGUI_ENTRY(16, GetWindowWidth, GetWindowWidth, float, (), ())
 SOLMARA_IMGUI_GAP(17, 17)
 SOLMARA_IMGUI_ENTRY(18, SetNextWindowPos, SetNextWindowPos, void,
@@ -37,10 +39,16 @@ SOLMARA_IMGUI_ENTRY(19, SetNextWindowSize, SetNextWindowSize, void,
     (size, cond))
 SOLMARA_IMGUI_GAP(20, 24)
 SOLMARA_IMGUI_ENTRY(25, SetNextWindowBgAlpha, SetNextWindowBgAlpha, void, (float alpha), (alpha))
-SOLMARA_IMGUI_GAP(26, 60)
+SOLMARA_IMGUI_GAP(26, 50)
+SOLMARA_IMGUI_ENTRY(51, PushStyleColor, PushStyleColor, void, (ImGuiCol idx, ImU32 col), (idx, col))
+SOLMARA_IMGUI_GAP(52, 52)
+SOLMARA_IMGUI_ENTRY(53, PopStyleColor, PopStyleColor, void, (int count SOLMARA_IMGUI_DEFAULT(1)), (count))
+SOLMARA_IMGUI_GAP(54, 60)
 SOLMARA_IMGUI_ENTRY(61, PushItemWidth, PushItemWidth, void, (float item_width), (item_width))
 SOLMARA_IMGUI_ENTRY(62, PopItemWidth, PopItemWidth, void, (), ())
-SOLMARA_IMGUI_GAP(63, 82)
+SOLMARA_IMGUI_GAP(63, 74)
+SOLMARA_IMGUI_ENTRY(75, SetCursorScreenPos, SetCursorScreenPos, void, (const ImVec2& pos), (pos))
+SOLMARA_IMGUI_GAP(76, 82)
 SOLMARA_IMGUI_ENTRY(83, Separator, Separator, void, (), ())
 SOLMARA_IMGUI_ENTRY(84, SameLine, SameLine, void,
     (float offset_from_start_x SOLMARA_IMGUI_DEFAULT(0.0f), float spacing SOLMARA_IMGUI_DEFAULT(-1.0f)),
@@ -66,7 +74,11 @@ SOLMARA_IMGUI_GAP(107, 112)
 SOLMARA_IMGUI_ENTRY(113, Button, Button, bool,
     (const char* label, const ImVec2& size SOLMARA_IMGUI_DEFAULT(ImVec2(0, 0))),
     (label, size))
-SOLMARA_IMGUI_GAP(114, 116)
+SOLMARA_IMGUI_GAP(114, 114)
+SOLMARA_IMGUI_ENTRY(115, InvisibleButton, InvisibleButton, bool,
+    (const char* str_id, const ImVec2& size, ImGuiButtonFlags flags SOLMARA_IMGUI_DEFAULT(0)),
+    (str_id, size, flags))
+SOLMARA_IMGUI_GAP(116, 116)
 SOLMARA_IMGUI_ENTRY(117, Checkbox, Checkbox, bool, (const char* label, bool* v), (label, v))
 SOLMARA_IMGUI_GAP(118, 127)
 SOLMARA_IMGUI_ENTRY(128, Combo, Combo, bool,
@@ -161,13 +173,35 @@ SOLMARA_IMGUI_GAP(277, 278)
 SOLMARA_IMGUI_ENTRY(279, IsItemHovered, IsItemHovered, bool,
     (ImGuiHoveredFlags flags SOLMARA_IMGUI_DEFAULT(0)),
     (flags))
-SOLMARA_IMGUI_GAP(280, 281)
+SOLMARA_IMGUI_ENTRY(280, IsItemActive, IsItemActive, bool, (), ())
+SOLMARA_IMGUI_GAP(281, 281)
 SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (ImGuiMouseButton mouse_button SOLMARA_IMGUI_DEFAULT(0)),
     (mouse_button))
 SOLMARA_IMGUI_GAP(283, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
-SOLMARA_IMGUI_GAP(303, 411)
+SOLMARA_IMGUI_GAP(303, 333)
+SOLMARA_IMGUI_ENTRY(334, SetMouseCursor, SetMouseCursor, void, (ImGuiMouseCursor cursor_type), (cursor_type))
+SOLMARA_IMGUI_GAP(335, 366)
+// The draw list's member functions: the list first, and no default arguments (the host's table has none).
+SOLMARA_IMGUI_ENTRY(367, ImDrawList_AddLine, ImDrawList_AddLine, void,
+    (ImDrawList* _this, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness),
+    (_this, p1, p2, col, thickness))
+SOLMARA_IMGUI_GAP(368, 373)
+SOLMARA_IMGUI_ENTRY(374, ImDrawList_AddTriangleFilled, ImDrawList_AddTriangleFilled, void,
+    (ImDrawList* _this, const ImVec2& p1, const ImVec2& p2, const ImVec2& p3, ImU32 col),
+    (_this, p1, p2, p3, col))
+SOLMARA_IMGUI_ENTRY(375, ImDrawList_AddCircle, ImDrawList_AddCircle, void,
+    (ImDrawList* _this, const ImVec2& center, float radius, ImU32 col, int num_segments, float thickness),
+    (_this, center, radius, col, num_segments, thickness))
+SOLMARA_IMGUI_ENTRY(376, ImDrawList_AddCircleFilled, ImDrawList_AddCircleFilled, void,
+    (ImDrawList* _this, const ImVec2& center, float radius, ImU32 col, int num_segments),
+    (_this, center, radius, col, num_segments))
+SOLMARA_IMGUI_GAP(377, 380)
+SOLMARA_IMGUI_ENTRY(381, ImDrawList_AddText, ImDrawList_AddText, void,
+    (ImDrawList* _this, const ImVec2& pos, ImU32 col, const char* text_begin, const char* text_end),
+    (_this, pos, col, text_begin, text_end))
+SOLMARA_IMGUI_GAP(382, 411)
 // clang-format on
 
 #undef SOLMARA_IMGUI_ENTRY

@@ -17,6 +17,8 @@ struct ImVec2 {
 static_assert(sizeof(ImVec2) == 8 && offsetof(ImVec2, x) == 0 && offsetof(ImVec2, y) == 4);
 
 using ImGuiID = unsigned int;
+// A colour as R | G << 8 | B << 16 | A << 24.
+using ImU32 = unsigned int;
 
 // Flag and enumeration arguments: plain ints, numbered as in 1.90 (see imgui_flags.h).
 using ImGuiWindowFlags = int;
@@ -30,11 +32,16 @@ using ImGuiHoveredFlags = int;
 using ImGuiMouseButton = int;
 using ImGuiConfigFlags = int;
 using ImGuiBackendFlags = int;
+using ImGuiButtonFlags = int;
+using ImGuiMouseCursor = int;
+using ImGuiCol = int;
+using ImDrawFlags = int;
 
 // Only ever pointed to: the add-on never looks inside them.
 struct ImFontAtlas;
 struct ImFont;
 struct ImGuiInputTextCallbackData;
+struct ImDrawList; // handed back to the draw-list entries, never read
 
 using ImGuiInputTextCallback = int (*)(ImGuiInputTextCallbackData* data);
 

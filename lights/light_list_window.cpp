@@ -9,7 +9,9 @@
 #include "lights/light_list.h"
 #include "lights/light_name.h"
 #include "lights/light_operations.h"
+#include "lights/light_selection.h"
 #include "lights/lights_off_look.h"
+#include "settings/published_picture_settings.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ namespace {
 constexpr gui::ImGuiCond firstTimeOnly = gui::cond::once;
 constexpr gui::ImGuiWindowFlags sizedToContent = gui::windowFlags::alwaysAutoResize;
 constexpr gui::ImGuiColorEditFlags swatchOnly = gui::colorEditFlags::noInputs | gui::colorEditFlags::noLabel;
+constexpr gui::ImU32 pickedNameColor =
+    0xFF40DCFFu; // amber (R 255, G 220, B 64): the light picked in the picture
 constexpr const char* newLightPopup = "New light";
 constexpr const char* clearListPopup = "Clear light list";
 
@@ -51,13 +55,20 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     gui::SameLine();
     // A switched-off light keeps its row as it is; only its name is greyed, as the host greys what is off.
     const bool off = record.switchedOff;
+    const bool picked = isPickedLight(record);
     if (off) {
         gui::BeginDisabled();
+    }
+    if (picked) {
+        gui::PushStyleColor(gui::col::text, pickedNameColor);
     }
     if (record.name.empty()) {
         gui::Text("Light %d", record.number);
     } else {
         gui::Text("%s", record.name.c_str());
+    }
+    if (picked) {
+        gui::PopStyleColor();
     }
     if (off) {
         gui::EndDisabled();
@@ -156,6 +167,12 @@ void drawLightListWindow() {
         if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
             switchLightsForALook();
         }
+    }
+    gui::SameLine();
+    // Kept in the settings file by the overlay frame, which sees it change.
+    PictureSettings picture = pictureSettings.get();
+    if (gui::Checkbox("Show lights in the picture", &picture.showLights)) {
+        pictureSettings.set(picture);
     }
     gui::Separator();
 

@@ -62,7 +62,8 @@ std::optional<float> worldDistance(const CameraSpacePoint& point, float coordina
 void describeLightMarkers(const std::vector<LightRecord>& lights, const PictureView& view,
                           float coordinateFactor, std::vector<LightMarker>& markers) {
     markers.clear();
-    for (const LightRecord& record : lights) {
+    for (std::size_t place = 0; place < lights.size(); ++place) {
+        const LightRecord& record = lights[place];
         if (record.component == nullptr || record.stickToCamera) {
             continue;
         }
@@ -74,8 +75,10 @@ void describeLightMarkers(const std::vector<LightRecord>& lights, const PictureV
         }
         LightMarker& marker = markers.emplace_back();
         marker.component = record.component;
+        marker.id = record.id;
+        marker.place = place;
         marker.number = record.number;
-        marker.label = markerLabel(record.number);
+        marker.label = record.name.empty() ? markerLabel(record.number) : record.name;
         marker.color = markerColor(light);
         marker.hollow = record.switchedOff;
         marker.centre = projection.place;

@@ -12,6 +12,7 @@
 #include "lights/light_record.h"
 #include "lights/picture_projection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ struct LightMarker {
     };
 
     REDEngine::entLightComponent* component = nullptr; // the light it stands for
+    LightId id = noLightId;
+    std::size_t place = 0; // the light's place in the list it was described from, while that is unchanged
     std::int32_t number = 0;
-    std::string label;       // "Light 3"
+    std::string label;       // the light's name, or "Light 3" while it has none
     std::uint32_t color = 0; // the light's colour as Dear ImGui's ImU32: R | G << 8 | B << 16, alpha 255
     bool hollow = false;     // the light is switched off
     Kind kind = Kind::disc;

@@ -78,4 +78,19 @@ std::optional<FixedPointPosition> dragMarker(MarkerDrag& drag, const PictureView
     return position;
 }
 
+std::optional<FixedPointPosition> turnWheelOnMarker(MarkerDrag& drag, const PictureView& view,
+                                                    const FixedPointPosition& current, PicturePoint mouse,
+                                                    float notches) noexcept {
+    if (!(notches != 0.0f) || !std::isfinite(notches)) {
+        return std::nullopt;
+    }
+    const std::optional<FixedPointPosition> moved =
+        alongLineOfSight(view, current, lineOfSightScale(static_cast<double>(notches) * pixelsPerWheelNotch));
+    // The motion goes on from the new place, so the mouse's next movement does not undo the wheel's.
+    if (!moved || *moved == current || !anchorAt(drag, view, *moved, mouse, drag.motion)) {
+        return std::nullopt;
+    }
+    return moved;
+}
+
 } // namespace SolmaraAddon

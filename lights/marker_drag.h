@@ -3,7 +3,8 @@
 // Moving a light by its marker with the mouse. Without Shift the light moves in the plane through it that
 // faces the camera (parallel to the picture), so that the point of the marker that was grabbed stays under
 // the mouse and the light keeps its depth; with Shift it moves nearer or further along the line from the
-// camera through it, and stays where it is in the picture. Esc puts it back where the drag began.
+// camera through it, and stays where it is in the picture; the wheel does the same during a drag. Esc puts
+// it back where the drag began.
 //
 // Each frame's position is worked out afresh from where the present motion began, not added up from frame
 // to frame, so the result does not depend on how many frames the mouse took.
@@ -22,6 +23,8 @@ enum class DragMotion {
 // Moving the mouse up by this many pixels with Shift doubles the light's distance; down halves it. Scaling
 // the distance never carries the light through the camera.
 inline constexpr double pixelsPerDoubling = 200.0;
+// One notch of the wheel away from the user moves the light as far as this many pixels up with Shift.
+inline constexpr double pixelsPerWheelNotch = 25.0;
 
 struct MarkerDrag {
     FixedPointPosition original; // where the light stood when the drag began: Esc puts it back
@@ -55,5 +58,12 @@ std::optional<FixedPointPosition> alongLineOfSight(const PictureView& view,
 
 // The scale of the distance for an upward mouse movement of this many pixels (negative for downward).
 double lineOfSightScale(double pixelsUp) noexcept;
+
+// The wheel turned by this many notches during the drag (positive away from the user: further): the light at
+// `current` moved along the line of sight, and the drag going on from there with the mouse at `mouse`.
+// Nothing when no notch was turned, the light cannot go there, or it would not move.
+std::optional<FixedPointPosition> turnWheelOnMarker(MarkerDrag& drag, const PictureView& view,
+                                                    const FixedPointPosition& current, PicturePoint mouse,
+                                                    float notches) noexcept;
 
 } // namespace SolmaraAddon

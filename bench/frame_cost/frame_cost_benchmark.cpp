@@ -1,7 +1,8 @@
 // What one frame of the add-on costs the host: its present handler (event 75) and its overlay handler
 // (event 81) with the light window and one light's editor open, drawing with real Dear ImGui, against the
-// stand-in game. Only the two handlers are timed; ImGui's own NewFrame and Render, which the host pays for
-// whatever add-ons it runs, are not.
+// stand-in game; and the same with the lights spread over the picture, their markers shown or not. Only the
+// two handlers are timed; ImGui's own NewFrame and Render, which the host pays for whatever add-ons it runs,
+// are not.
 
 #include "addon/startup.h"
 #include "lights/follow_at_its_place.h"
@@ -10,10 +11,12 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_operations.h"
+#include "lights/light_position.h"
 #include "sandbox/standins/game/stand_in_game.h"
 #include "sandbox/standins/host/stand_in_host.h"
 #include "sandbox/standins/imgui/real_imgui_table.h"
 #include "sandbox/standins/world/world.h"
+#include "settings/published_picture_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -74,6 +77,23 @@ public:
             SolmaraAddon::lightList.front().editorOpen = true;
         }
         SolmaraAddon::showLightWindow = true;
+    }
+
+    // The lights spread over the picture, 4 to 12 m before the camera, where each gets a marker.
+    static void spreadTheLights() {
+        const REDEngine::CameraSystem& camera = sandbox::StandInGame::instance().cameraSystem();
+        const float factor = sandbox::StandInGame::instance().coordinateFactor();
+        int i = 0;
+        for (SolmaraAddon::LightRecord& record : SolmaraAddon::lightList) {
+            const float metres[3] = {static_cast<float>(i % 16 - 8) * 0.5f, 4.0f + static_cast<float>(i % 9),
+                                     static_cast<float>(i / 16 % 8 - 4) * 0.35f};
+            SolmaraAddon::FixedPointPosition position;
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                position[axis] = camera.position[axis] + static_cast<std::int32_t>(metres[axis] / factor);
+            }
+            SolmaraAddon::writeLightPosition(*record.component, position);
+            ++i;
+        }
     }
 
     // Every light stuck to the camera, in the lens or at its own place beside it.
@@ -147,6 +167,33 @@ void addonFrameWithStuckLights(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
     }
 }
+
+// The lights over the picture, their markers shown (1) or not (0).
+void addonFrameWithMarkers(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    SolmaraAddon::PictureSettings settings;
+    settings.showLights = state.range(1) == 1;
+    SolmaraAddon::pictureSettings.set(settings);
+    for (int i = 0; i < 3; ++i) {
+        addon.frame();
+    }
+    for (auto _ : state) {
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+    SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
+}
+
+BENCHMARK(addonFrameWithMarkers)
+    ->ArgsProduct({{0, 10, 100, 256}, {0, 1}})
+    ->ArgNames({"lights", "markers"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(addonFrameWithStuckLights)
     ->ArgsProduct({{10, 100, 200}, {0, 1}})

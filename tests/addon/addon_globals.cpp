@@ -14,8 +14,11 @@
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
+#include "lights/light_markers_overlay.h"
 #include "lights/light_messages.h"
+#include "lights/light_selection.h"
 #include "sandbox/standins/host/stand_in_host.h"
+#include "settings/published_picture_settings.h"
 
 #ifndef _WIN32
 #include "sandbox/standins/process/stand_in_process.h"
@@ -36,6 +39,9 @@ void resetAddonGlobals() {
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
     lightHistory.forget();
+    pickedLight = noLightId;
+    resetLightMarkersForTesting();
+    pictureSettings.set(PictureSettings{});
     takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();

@@ -3,16 +3,26 @@
 
 #include "addon/event_handlers.h"
 #include "addon/notifications.h"
+#include "addon/solmara_manager.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_history.h"
+#include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
+#include "lights/light_position.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
+#include "settings/published_picture_settings.h"
+#include "settings/settings_store.h"
+#include "support/scratch_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +120,61 @@ TEST_F(OverlayFrame, ShowsWhatTheLightsHadToSayAsNotificationsInTheOrderTheySaid
     overlayFrame(); // taken once: shown, not queued again
     ASSERT_EQ(pendingNotifications().size(), 2u);
     EXPECT_THAT(takeLightMessages(), IsEmpty());
+}
+
+// The light window cannot reach the settings file; the frame that draws it stores what its checkbox changed.
+TEST_F(OverlayFrame, TheLightWindowsShowLightsCheckboxIsInForceAndStoredBesideTheShortcutOnThatFrameOnly) {
+    testing_support::ScratchDirectory scratch;
+    KeyBinding f3;
+    setDefaultToggleKey(f3);
+    solmaraManager.toggleBinding.set(f3);
+    showLightWindow = true;
+    overlayFrame();
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName)) << "a frame without a change stores nothing";
+
+    for (const bool shown : {false, true}) {
+        imgui.click("Show lights in the picture");
+        overlayFrame();
+        EXPECT_EQ(pictureSettings.get().showLights, shown);
+        EXPECT_EQ(testing_support::readBytes(settingsFileName),
+                  std::string("ToggleKey=1912602624\r\nShowLightsInPicture=") + (shown ? "1" : "0") +
+                      "\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+        std::filesystem::remove(settingsFileName);
+        overlayFrame();
+        EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+    }
+}
+
+// A marker held when the light window goes (its toggle key, its close box) is let go: the move it made is
+// one step, as if the mouse had let go.
+TEST_F(OverlayFrame, HidingTheLightWindowDuringADragLetsGoOfTheMarkerAndRecordsTheMove) {
+    sandbox::StandInGame& game = sandbox::StandInGame::instance();
+    lights_testing::startInTheStandInGame(game);
+    REDEngine::entLightComponent* light = createLightComponent();
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(appendLight(light));
+    const float lookingAlongY[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(game.cameraSystem().orientation, lookingAlongY, sizeof lookingAlongY);
+    const FixedPointPosition start = {game.cameraSystem().position[0],
+                                      game.cameraSystem().position[1] + 1000000,
+                                      game.cameraSystem().position[2]};
+    writeLightPosition(*light, start);
+    imgui.io().DisplaySize = {800, 600};
+    showLightWindow = true;
+    imgui.io().MousePos = {400, 300};
+    imgui.hold("Light 1##marker");
+    overlayFrame();
+    imgui.io().MousePos = {500, 250};
+    imgui.hold("Light 1##marker");
+    overlayFrame();
+    ASSERT_NE(readLightPosition(*light), start);
+
+    showLightWindow = false;
+    overlayFrame();
+    EXPECT_EQ(lightHistory.nextUndo(), "move Light 1");
+    static_cast<void>(lightHistory.undo());
+    EXPECT_EQ(readLightPosition(*light), start);
+    game.reset();
 }
 
 TEST(LightMessages, KeepOnlyAFewWhileNoOverlayFrameTakesThem) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The default script, replayed once for every test of the process, with the world pictures (without the
-// overlay) that the checks of its blocks compare.
+// The default script's replay, run once for every journey test of it, which may run in any order: each asks
+// for it here, with every picture any of them reads (the world pictures without the overlay, and a few with
+// it).
 
 #include "sandbox/app/replay_run.h"
 
@@ -9,11 +10,16 @@ namespace journey {
 
 inline const replay_testing::ReplayRun& defaultScriptReplay() {
     return replay_testing::replayOnce(
-        "default.script", {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off",
-                           "20-lights-to-save", "25-lights-back-where-they-were",
-                           // a photographer's controls
-                           "47-spot-shines-where-the-camera-stood", "50-lights-off-for-a-look",
-                           "51-lights-on-again", "53-lights-off-by-the-key", "54-lights-on-by-the-key"});
+        "default.script",
+        {"04-light-window", "06-red-point-light", "07-red-point-light-switched-off", "20-lights-to-save",
+         "25-lights-back-where-they-were",
+         // lights in the picture
+         "28-lights-in-the-picture", "29-red-light-dragged-by-its-marker", "30-area-light-brought-nearer",
+         "31-esc-put-the-red-light-back", "33-arrows-at-the-edge", "34-markers-hidden",
+         // a photographer's controls
+         "47-spot-shines-where-the-camera-stood", "50-lights-off-for-a-look", "51-lights-on-again",
+         "53-lights-off-by-the-key", "54-lights-on-by-the-key"},
+        {"28-lights-in-the-picture", "33-arrows-at-the-edge", "34-markers-hidden"});
 }
 
 } // namespace journey

@@ -165,6 +165,26 @@ TEST_F(LightMarkers, GiveSpotAndAreaLightsALineTheWayTheyShine) {
     }
 }
 
+// The label is what the row shows: the name where the light has one. The marker knows its light by its
+// identity and its place in the list, which the lights it leaves out do not shift.
+TEST_F(LightMarkers, AreLabelledWithTheLightsNameAndKnowWhichLightOfTheListTheyStandFor) {
+    add({0, 500, 0}).stickToCamera = true;
+    add({10, 500, 0}).name = "Key light";
+    add({20, 500, 0});
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        lights[i].id = 40 + i;
+    }
+    const std::vector<LightMarker> markers = describe();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[0].label, "Key light");
+    EXPECT_EQ(markers[0].number, 2);
+    EXPECT_EQ(markers[0].id, 41u);
+    EXPECT_EQ(markers[0].place, 1u);
+    EXPECT_EQ(markers[1].label, "Light 3");
+    EXPECT_EQ(markers[1].id, 42u);
+    EXPECT_EQ(markers[1].place, 2u);
+}
+
 TEST_F(LightMarkers, HaveNoDistanceWithoutAUsableCoordinateFactor) {
     add({0, 500, 0});
     for (const float factor : {0.0f, -1.0f, nan, std::numeric_limits<float>::infinity()}) {

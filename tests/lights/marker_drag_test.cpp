@@ -59,8 +59,7 @@ struct Scene {
         const float upward = (1.0f - 2.0f * place.y / height) * tanHalfHeight * depth;
         const Vec3 world =
             pose.position + pose.right() * across + pose.forward() * depth + pose.up() * upward;
-        return {sandbox::toFixedPoint(world.x, factor),
-                sandbox::toFixedPoint(world.y, factor),
+        return {sandbox::toFixedPoint(world.x, factor), sandbox::toFixedPoint(world.y, factor),
                 sandbox::toFixedPoint(world.z, factor)};
     }
 
@@ -70,9 +69,7 @@ struct Scene {
         return world - pose.position;
     }
     float depthOf(const FixedPointPosition& light) const { return dot(offsetOf(light), pose.forward()); }
-    float distanceOf(const FixedPointPosition& light) const {
-        return sandbox::length(offsetOf(light));
-    }
+    float distanceOf(const FixedPointPosition& light) const { return sandbox::length(offsetOf(light)); }
 
     std::optional<sandbox::PixelPosition> pixelOf(const FixedPointPosition& light) const {
         return sandbox::project(pose, lens, pose.position + offsetOf(light));
@@ -233,6 +230,43 @@ TEST(MarkerDrag, MovesTheLightOnlyInFramesInWhichTheMouseMovesItAndEscPutsItsByt
 
     writeLightPosition(light, drag->original); // Esc
     EXPECT_EQ(std::memcmp(&light, &before, sizeof light), 0);
+}
+
+TEST(MarkerDrag, TheWheelMovesTheLightAlongTheLineOfSightAndTheDragGoesOnAtItsNewDepth) {
+    const Scene scene(Camera{0.5f, 0.1f, -0.2f});
+    const PicturePoint place = {640, 380};
+    const FixedPointPosition start = scene.lightAt(place, 6.0f);
+    const struct {
+        float notches;
+        float distanceRatio;
+    } turns[] = {{8.0f, 2.0f}, {-8.0f, 0.5f}, {4.0f, 1.4142135f}, {-1.0f, 0.9170040f}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.notches);
+        std::optional<MarkerDrag> drag =
+            beginMarkerDrag(scene.view, start, place, DragMotion::acrossThePicture);
+        ASSERT_TRUE(drag);
+        const std::optional<FixedPointPosition> turned =
+            turnWheelOnMarker(*drag, scene.view, start, place, turn.notches);
+        ASSERT_TRUE(turned);
+        EXPECT_NEAR(scene.distanceOf(*turned) / scene.distanceOf(start), turn.distanceRatio,
+                    0.005f * turn.distanceRatio);
+        expectUnder(scene, *turned, place);
+        EXPECT_EQ(drag->original, start); // Esc still puts it back where the drag began
+
+        // The mouse then carries it across the picture at the depth the wheel gave it.
+        const std::optional<FixedPointPosition> carried =
+            dragMarker(*drag, scene.view, *turned, {940, 180}, DragMotion::acrossThePicture);
+        ASSERT_TRUE(carried);
+        expectUnder(scene, *carried, {940, 180});
+        EXPECT_NEAR(scene.depthOf(*carried), scene.depthOf(*turned), 0.005f * scene.depthOf(*turned));
+    }
+
+    std::optional<MarkerDrag> drag = beginMarkerDrag(scene.view, start, place, DragMotion::acrossThePicture);
+    ASSERT_TRUE(drag);
+    for (const float none :
+         {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(turnWheelOnMarker(*drag, scene.view, start, place, none)) << none;
+    }
 }
 
 TEST(MarkerDrag, CannotHoldALightThatIsNotInFrontOrWithAMouseThatIsNowhere) {

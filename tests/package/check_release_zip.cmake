@@ -89,6 +89,10 @@ expect_phrases("in THE LIGHT WINDOW" "${section}"
     "greyed while the light is switched off"
     "\"Pitch\", \"Yaw\" and \"Roll\"" "in radians"
     "\"Clear light list\"")
+guide_section("LIGHTS IN THE PICTURE" section)
+expect_phrases("in LIGHTS IN THE PICTURE" "${section}"
+    "\"Show lights in the picture\"" "Click its marker" "Hold Shift while you drag" "Press Esc"
+    "\"Field of view spans\"" "\"Field of view (degrees)\"")
 guide_section("LIGHT SETS" section)
 expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"Yes\" replaces it")
 guide_section("GAME VERSIONS" section)

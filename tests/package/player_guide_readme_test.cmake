@@ -23,8 +23,8 @@ foreach(mark "`" "**" "](" "<!--" "-->" "(players)" "\n#")
 endforeach()
 
 set(from 0)
-foreach(section "INSTALLING" "THE LIGHT WINDOW" "THE TOGGLE KEY" "LIGHT SETS" "SOLMARA'S FILES" "GAME VERSIONS"
-        "TROUBLESHOOTING")
+foreach(section "INSTALLING" "THE LIGHT WINDOW" "LIGHTS IN THE PICTURE" "THE TOGGLE KEY" "LIGHT SETS"
+        "SOLMARA'S FILES" "GAME VERSIONS" "TROUBLESHOOTING")
     string(LENGTH "${section}" length)
     string(REPEAT "-" ${length} underline)
     string(FIND "${guide}" "\n${section}\n${underline}\n" at)

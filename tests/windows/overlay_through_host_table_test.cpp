@@ -1,7 +1,8 @@
 // The real SolmaraAddon.addon under Wine, drawing every window it has through the host's 412-entry ImGui
 // table for Dear ImGui 1.90 as the stand-in host DLL hands it out: the settings page in each of its states,
 // the notification, the light window, "Create light", the "New light" popup and "Create", an editor window
-// and the "Clear light list" popup. Every entry the add-on must not call is a trap that ends this program
+// and the "Clear light list" popup, and the lights in the picture: a marker drawn, held, dragged, put back
+// with Esc and named by its tooltip. Every entry the add-on must not call is a trap that ends this program
 // naming the slot; the host's ImGuiIO object, filled with a pattern, must come back unchanged but for
 // MouseDrawCursor at byte 88.
 
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ using windows_testing::eventually;
 
 constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
 constexpr std::size_t mouseDrawCursorByte = 88;
+constexpr unsigned keyF3 = 0x72;
+constexpr unsigned keyEscape = 0x1B;
 
 std::vector<unsigned char> ioPattern(std::size_t size) {
     std::vector<unsigned char> bytes(size);
@@ -37,6 +42,20 @@ protected:
     void SetUp() override {
         AddonOverlayTest::SetUp();
         std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
+    }
+
+    // The picture and the mouse as the host sets them for a frame, written into the pattern too, so that the
+    // bytes the add-on must leave alone are those the host wrote.
+    void hostSets(float mouseX, float mouseY) {
+        host::imgui::ImGuiIO& io = table.io();
+        io.DisplaySize = {1280.0f, 720.0f};
+        io.MousePos = {mouseX, mouseY};
+        io.MouseDelta = {0.0f, 0.0f};
+        io.MouseWheel = 0.0f;
+        io.KeyShift = false;
+        const auto bytes = table.ioBytes();
+        std::copy(bytes.begin(), bytes.end(), pattern.begin());
+        pattern[mouseDrawCursorByte] = 0;
     }
     void TearDown() override {
         game.holdTypeRegistryGetter(false); // before the add-on's start-up thread is waited for
@@ -61,7 +80,7 @@ protected:
         return changed;
     }
 
-    const std::vector<unsigned char> pattern = ioPattern(table.ioBytes().size());
+    std::vector<unsigned char> pattern = ioPattern(table.ioBytes().size());
 };
 
 TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDrawCursorOfItsIo) {
@@ -129,6 +148,64 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
     EXPECT_TRUE(table.io().MouseDrawCursor);
+}
+
+// A light 5 m before the camera, which looks along the world's Y: its marker in the middle of the picture.
+TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDrawCursorOfItsIo) {
+    const float lookingAlongY[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(game.cameraSystem().orientation, lookingAlongY, sizeof lookingAlongY);
+    hostSets(-1.0e30f, -1.0e30f);
+    loadAndConnect();
+    ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
+    hostDll.setKeyPressed(keyF3);
+    hostFrame();
+    table.click("Create light");
+    hostFrame();
+    hostFrame();
+    table.click("Create");
+    hostFrame();
+    ASSERT_EQ(game.liveComponents().size(), 1u);
+    auto* light = static_cast<REDEngine::entLightComponent*>(const_cast<void*>(game.liveComponents()[0]));
+    const std::int32_t ahead[3] = {game.cameraSystem().position[0],
+                                   game.cameraSystem().position[1] +
+                                       static_cast<std::int32_t>(5.0f / game.coordinateFactor()),
+                                   game.cameraSystem().position[2]};
+    std::memcpy(light->position, ahead, sizeof ahead);
+
+    hostFrame();
+    EXPECT_TRUE(drewStartingWith("Begin \"##Lights in the picture\" flags=734143"));
+    EXPECT_TRUE(drew("AddCircleFilled 640,360 radius=6 col=#ffffffff segments=0"));
+    EXPECT_FALSE(drewStartingWith("InvisibleButton")) << "no button where the mouse is not";
+
+    // Hovered: the tooltip; held and dragged: the light moves; Esc: back; let go: nothing recorded.
+    hostSets(640.0f, 360.0f);
+    std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
+    table.hover("Light 1##marker");
+    hostFrame();
+    EXPECT_TRUE(drew("Begin \"##Lights in the picture\" flags=733631")) << "over a marker it takes the mouse";
+    EXPECT_TRUE(drew("InvisibleButton \"Light 1##marker\" size=22,22"));
+    EXPECT_TRUE(drewStartingWith("SetTooltip \"Light 1\\n5.0 m from the camera\""));
+    table.hold("Light 1##marker");
+    hostFrame();
+    hostSets(700.0f, 330.0f);
+    std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
+    table.hold("Light 1##marker");
+    hostFrame();
+    EXPECT_TRUE(drew("SetMouseCursor 2"));
+    EXPECT_NE(std::memcmp(light->position, ahead, sizeof ahead), 0) << "dragged";
+    hostDll.setKeyPressed(keyEscape);
+    table.hold("Light 1##marker");
+    // The host asks its overlay before it ends the frame's key presses.
+    table.frame([this] {
+        hostDll.drawOverlay();
+        hostDll.presentFrame();
+    });
+    EXPECT_EQ(std::memcmp(light->position, ahead, sizeof ahead), 0) << "Esc put it back";
+    hostFrame();
+    EXPECT_EQ(std::memcmp(light->position, ahead, sizeof ahead), 0);
+
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
 }
 
 TEST_F(TheAddonThroughTheHostsTable, CarriesTheIncompatibleGamesPage) {

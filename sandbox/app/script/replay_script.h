@@ -33,6 +33,7 @@ enum class StepKind {
     turn,
     place,
     scroll,
+    dragMarker,
     screenshot,
     expectLights
 };
@@ -48,6 +49,8 @@ struct ScriptStep {
     float amount = 0.0f; // metres, degrees, lights
     float x = 0.0f;
     float y = 0.0f;
+    bool shift = false;  // drag-marker: Shift held
+    bool escape = false; // drag-marker: Esc before letting go
 };
 
 struct ReplayScript {

@@ -84,6 +84,12 @@ Result<> scroll(ReplayStage& stage, const ScriptStep& step) {
     return {};
 }
 
+Result<> dragMarker(ReplayStage& stage, const ScriptStep& step) {
+    return stage.world().dragMarker(
+        step.text, step.occurrence,
+        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape});
+}
+
 Result<> screenshot(ReplayStage& stage, const ScriptStep& step) {
     return stage.screenshot(step.text);
 }

@@ -19,6 +19,7 @@ Result<> set(ReplayStage& stage, const ScriptStep& step);
 Result<> motion(ReplayStage& stage, const ScriptStep& step); // move and turn
 Result<> place(ReplayStage& stage, const ScriptStep& step);
 Result<> scroll(ReplayStage& stage, const ScriptStep& step);
+Result<> dragMarker(ReplayStage& stage, const ScriptStep& step);
 Result<> screenshot(ReplayStage& stage, const ScriptStep& step);
 Result<> expectLights(ReplayStage& stage, const ScriptStep& step);
 

@@ -41,9 +41,10 @@ void onKey(GLFWwindow* window, int key, int, int action, int) {
     if (action == GLFW_PRESS && key == GLFW_KEY_F1) {
         hintsShown = !hintsShown;
     }
-    // Esc quits, unless it is being typed into a field or captured as the add-on's shortcut.
+    // Esc quits, unless it is being typed into a field, captured as the add-on's shortcut, or meant for what
+    // the mouse holds (a marker dragged in the picture, which Esc puts back).
     if (action == GLFW_PRESS && key == GLFW_KEY_ESCAPE && !ImGui::GetIO().WantTextInput &&
-        !keyTarget->keyShortcutBeingCaptured()) {
+        !keyTarget->keyShortcutBeingCaptured() && !ImGui::IsAnyItemActive()) {
         glfwSetWindowShouldClose(window, GLFW_TRUE);
     }
     for (const unsigned code : virtualKeysOf(key)) {

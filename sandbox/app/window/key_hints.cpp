@@ -12,9 +12,10 @@
 namespace sandbox::app {
 namespace {
 
-constexpr const char* keyHints[] = {
-    "Home: host window", "F3: light window",     "W A S D Q E: move", "arrows or right mouse: turn",
-    "Shift: faster",     "F1: hide these hints", "Esc: quit"};
+constexpr const char* keyHints[] = {"Home: host window",    "F3: light window",
+                                    "W A S D Q E: move",    "arrows or right mouse: turn",
+                                    "Shift: faster",        "drag a light's marker: move it",
+                                    "F1: hide these hints", "Esc: quit"};
 
 // The hints in this many rows.
 std::string hintRows(std::size_t rows) {
@@ -32,7 +33,9 @@ std::string hintRows(std::size_t rows) {
 void drawKeyHints() {
     std::vector<ScreenBox> windows;
     for (const OverlayWindow& window : overlayWindows()) {
-        windows.push_back(window.box);
+        if (!window.transparent) { // the lights' markers lie over the whole picture in one
+            windows.push_back(window.box);
+        }
     }
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     constexpr float padding = 4.0f;

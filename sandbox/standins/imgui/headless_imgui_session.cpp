@@ -8,7 +8,7 @@
 namespace sandbox {
 
 HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
-    : context_(nullptr), previous_(ImGui::GetCurrentContext()) {
+    : context_(nullptr), previous_(ImGui::GetCurrentContext()), displaySize_(displaySize) {
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
@@ -54,12 +54,20 @@ void HeadlessImGuiSession::click(std::string label, int occurrence) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence});
 }
 
-void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence) {
-    pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by);
+void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence, DragManner manner) {
+    pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by, manner);
 }
 
 void HeadlessImGuiSession::clickCloseBox(std::string windowName) {
     pointer_.aim(WidgetFinder::Kind::closeBox, WidgetName{std::move(windowName), 1});
+}
+
+void HeadlessImGuiSession::clickAt(ImVec2 place) {
+    pointer_.aimAt(place);
+}
+
+void HeadlessImGuiSession::dragAt(ImVec2 place, ImVec2 by, DragManner manner) {
+    pointer_.aimAt(place, by, manner);
 }
 
 void HeadlessImGuiSession::setValue(std::string label, int occurrence, std::vector<std::string> values) {

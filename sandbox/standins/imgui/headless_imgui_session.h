@@ -49,11 +49,17 @@ public:
     void click(std::string label, int occurrence = 1);
     // The same for the close box in the title bar of the window with this name.
     void clickCloseBox(std::string windowName);
-    // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` on the
-    // next frame while held, and goes up on the frame after, so that drags and sliders change their value as
-    // a user's hand would change it.
-    void drag(std::string label, ImVec2 by, int occurrence = 1);
+    // A click at this place of the display, on whatever lies there; or a drag from there.
+    void clickAt(ImVec2 place);
+    void dragAt(ImVec2 place, ImVec2 by, DragManner manner);
+    ImVec2 displaySize() const noexcept { return displaySize_; }
+    // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` while
+    // held (on the next frame, or spread over the manner's frames), and goes up on the frame after, so that
+    // drags and sliders change their value as a user's hand would change it.
+    void drag(std::string label, ImVec2 by, int occurrence = 1, DragManner manner = {});
     bool clickPending() const noexcept { return pointer_.pending(); }
+    // The coming frame is the one a drag that asked for it stays held at its end.
+    bool holdingAtDragEnd() const noexcept { return pointer_.holdingAtEnd(); }
 
     // The occurrence-th widget with this label in a frame gets these values, as a user types them
     // (widget_values.h): on the next frame that draws it, the widget is drawn, its value becomes the one
@@ -80,6 +86,7 @@ private:
 
     ImGuiContext* context_;
     ImGuiContext* previous_;
+    ImVec2 displaySize_;
     int frames_ = 0;
     WidgetFinder finder_;
     SessionPointer pointer_;

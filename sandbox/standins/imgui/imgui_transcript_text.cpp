@@ -68,4 +68,15 @@ std::string address(const void* pointer) {
     return std::string(buffer, result.ptr);
 }
 
+std::string colour(unsigned int rgba) {
+    constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int channel = 0; channel < 4; ++channel) {
+        const unsigned int value = (rgba >> (8 * channel)) & 0xFFu;
+        text += digits[value >> 4];
+        text += digits[value & 0xFu];
+    }
+    return text;
+}
+
 } // namespace sandbox::transcript

@@ -19,5 +19,7 @@ std::string number(long long value);
 std::string numbers(const float* values, std::size_t count);
 // 0x1f2e3d
 std::string address(const void* pointer);
+// A Dear ImGui colour (R | G << 8 | B << 16 | A << 24) as the hex digits of R, G, B and A: #ff0000ff.
+std::string colour(unsigned int rgba);
 
 } // namespace sandbox::transcript

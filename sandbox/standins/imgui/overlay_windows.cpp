@@ -18,7 +18,8 @@ std::vector<OverlayWindow> overlayWindows() {
         if (shown && !child && name != "Debug##Default") {
             windows.push_back({name,
                                {window->Pos.x, window->Pos.y, window->Size.x, window->Size.y},
-                               (window->Flags & ImGuiWindowFlags_Tooltip) != 0});
+                               (window->Flags & ImGuiWindowFlags_Tooltip) != 0,
+                               (window->Flags & ImGuiWindowFlags_NoBackground) != 0});
         }
     }
     return windows;

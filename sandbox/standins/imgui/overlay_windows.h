@@ -18,6 +18,7 @@ struct OverlayWindow {
     std::string name;
     ScreenBox box;
     bool tooltip = false;
+    bool transparent = false; // drawn without a background: it hides nothing under it
 };
 
 // Every window drawn so far in this frame (top-level windows, popups, combo lists, tooltips), not child

@@ -116,6 +116,20 @@ static_assert(v190::colorEditFlags::noInputs == ImGuiColorEditFlags_NoInputs);
 static_assert(v190::colorEditFlags::noLabel == ImGuiColorEditFlags_NoLabel);
 static_assert(v190::inputTextFlags::readOnly == ImGuiInputTextFlags_ReadOnly);
 static_assert(v190::cond::once == ImGuiCond_Once);
+static_assert(v190::windowFlags::noResize == ImGuiWindowFlags_NoResize);
+static_assert(v190::windowFlags::noScrollbar == ImGuiWindowFlags_NoScrollbar);
+static_assert(v190::windowFlags::noScrollWithMouse == ImGuiWindowFlags_NoScrollWithMouse);
+static_assert(v190::windowFlags::noCollapse == ImGuiWindowFlags_NoCollapse);
+static_assert(v190::windowFlags::noBackground == ImGuiWindowFlags_NoBackground);
+static_assert(v190::windowFlags::noMouseInputs == ImGuiWindowFlags_NoMouseInputs);
+static_assert(v190::windowFlags::noFocusOnAppearing == ImGuiWindowFlags_NoFocusOnAppearing);
+static_assert(v190::windowFlags::noBringToFrontOnFocus == ImGuiWindowFlags_NoBringToFrontOnFocus);
+static_assert(v190::windowFlags::noNavInputs == imgui190::window::noNavInputs);
+static_assert(v190::windowFlags::noNavFocus == imgui190::window::noNavFocus);
+static_assert(v190::windowFlags::noDocking == imgui190::window::noDocking);
+static_assert(v190::mouseCursor::resizeAll == ImGuiMouseCursor_ResizeAll);
+static_assert(v190::mouseCursor::hand == ImGuiMouseCursor_Hand);
+static_assert(v190::col::text == ImGuiCol_Text);
 
 // [SECTION] The IO object of 1.90's layout
 // A 1.86 value as the 1.90 field of that type holds it: vectors rebuilt, pointers to the opaque font types
@@ -161,6 +175,59 @@ bool adaptedThisFrame() {
 // The entries that adapt; every other used entry is Forwarded.
 template <auto Member>
 struct Adapted {};
+
+// The draw list the host's table hands out is Dear ImGui's own, which the add-on only passes back.
+::ImDrawList* libraryList(v190::ImDrawList* list) {
+    return reinterpret_cast<::ImDrawList*>(list);
+}
+
+template <>
+struct Adapted<&Table::GetWindowDrawList> {
+    static v190::ImDrawList* entry() {
+        return reinterpret_cast<v190::ImDrawList*>(ImGui::GetWindowDrawList());
+    }
+};
+
+// The draw list's member functions, which the host's table serves as functions taking the list first.
+template <>
+struct Adapted<&Table::ImDrawList_AddLine> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2& p1, const v190::ImVec2& p2, ImU32 col,
+                      float thickness) {
+        libraryList(list)->AddLine(toLibrary(p1), toLibrary(p2), col, thickness);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImDrawList_AddTriangleFilled> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2& p1, const v190::ImVec2& p2,
+                      const v190::ImVec2& p3, ImU32 col) {
+        libraryList(list)->AddTriangleFilled(toLibrary(p1), toLibrary(p2), toLibrary(p3), col);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImDrawList_AddCircle> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2& center, float radius, ImU32 col,
+                      int segments, float thickness) {
+        libraryList(list)->AddCircle(toLibrary(center), radius, col, segments, thickness);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImDrawList_AddCircleFilled> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2& center, float radius, ImU32 col,
+                      int segments) {
+        libraryList(list)->AddCircleFilled(toLibrary(center), radius, col, segments);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImDrawList_AddText> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2& pos, ImU32 col, const char* begin,
+                      const char* end) {
+        libraryList(list)->AddText(toLibrary(pos), col, begin, end);
+    }
+};
 
 template <>
 struct Adapted<&Table::GetIO> {
@@ -264,11 +331,22 @@ constexpr auto served() {
     }
 }
 
+// Where an entry's function is found for Forwarded: Dear ImGui's own, and names for the draw list's member
+// functions, which are all Adapted and never called through here.
+namespace library {
+using namespace ImGui;
+void ImDrawList_AddLine() = delete;
+void ImDrawList_AddTriangleFilled() = delete;
+void ImDrawList_AddCircle() = delete;
+void ImDrawList_AddCircleFilled() = delete;
+void ImDrawList_AddText() = delete;
+} // namespace library
+
 Table makeTable() {
     Table table = trapImGuiTable();
 #define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments)                           \
     table.member =                                                                                           \
-        served<&Table::member, decltype([](auto... values) { return ImGui::function(values...); })>();
+        served<&Table::member, decltype([](auto... values) { return library::function(values...); })>();
 #include "host/imgui_table_entries.h"
     return table;
 }

@@ -3,7 +3,8 @@
 // The scripted ImGui table's entries, one function for each of the host's table entries (the list in
 // host/imgui_table_entries.h), and the words they share in the transcript. The window, ID and popup
 // entries are in scripted_imgui_windows.cpp; the texts, buttons, checkboxes, combo boxes and headers in
-// scripted_imgui_widgets.cpp; the widgets that take a value in scripted_imgui_values.cpp.
+// scripted_imgui_widgets.cpp; the widgets that take a value in scripted_imgui_values.cpp; the draw list,
+// invisible buttons, the cursor and the colours in scripted_imgui_drawing.cpp.
 
 #include "host/imgui_io.h"
 #include "host/imgui_types.h"

@@ -47,6 +47,7 @@ struct Scope {
     std::string popupKey;
     std::vector<std::string> ids;
     int itemWidths = 0;
+    int styleColors = 0;
 };
 
 // What the script says about the widget being drawn.
@@ -72,10 +73,11 @@ struct ScriptedImGuiTable::State {
     std::vector<std::string> problems;
     std::vector<std::string> unused;
 
-    std::vector<Answer> clicks, hovers, values, closeBoxes, collapsed;
+    std::vector<Answer> clicks, hovers, holds, values, closeBoxes, collapsed;
     WidgetFinder finder; // the widgets drawn this frame
     bool lastItemClicked = false;
     bool lastItemHovered = false;
+    bool lastItemActive = false;
 
     std::vector<Scope> scopes{Scope{}};
     std::vector<std::string> openPopups; // by key, in the order they were opened, like ImGui's popup stack
@@ -102,6 +104,7 @@ struct ScriptedImGuiTable::State {
         found.clicked = take(clicks, label, occurrence) != nullptr;
         lastItemClicked = found.clicked;
         lastItemHovered = take(hovers, label, occurrence) != nullptr;
+        lastItemActive = take(holds, label, occurrence) != nullptr;
         for (Answer& answer : values) {
             if (!answer.used && answer.widget.label == label && answer.widget.occurrence == occurrence) {
                 found.value = &answer; // taken only by a widget that can use it
@@ -171,6 +174,9 @@ struct ScriptedImGuiTable::State {
         }
         if (scope.itemWidths != 0) {
             problem(what + " ends with " + std::to_string(scope.itemWidths) + " PushItemWidth not popped");
+        }
+        if (scope.styleColors != 0) {
+            problem(what + " ends with " + std::to_string(scope.styleColors) + " PushStyleColor not popped");
         }
         scopes.pop_back();
     }

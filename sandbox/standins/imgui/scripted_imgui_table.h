@@ -5,7 +5,9 @@
 // as one line of text ("Button \"Create light\"", "DragFloat \"Radius\" v=5 speed=0.1 min=0 max=20 \"%.3f\"")
 // and answers from a script of the frame: which widgets are clicked or hovered, what values the user enters,
 // which close boxes are pressed. Popups open and close as Dear ImGui's do, and every frame is checked for
-// balance (Begin/End, PushID/PopID, PushItemWidth/PopItemWidth, BeginPopupModal/EndPopup).
+// balance (Begin/End, PushID/PopID, PushItemWidth/PopItemWidth, PushStyleColor/PopStyleColor,
+// BeginPopupModal/EndPopup). The draw-list entries record what they draw, on the one draw list that
+// GetWindowDrawList hands out inside a window.
 
 #include "host/imgui_function_table.h"
 
@@ -46,6 +48,8 @@ public:
     // IsItemClicked(left button) true right after the widget.
     void click(std::string label, int occurrence = 1);
     void hover(std::string label, int occurrence = 1);
+    // The widget is held down with the mouse in this frame: IsItemActive is true right after it.
+    void hold(std::string label, int occurrence = 1);
     // The widget writes the value through its pointer and returns true. Read-only inputs leave it unused.
     void setValue(std::string label, ScriptedValue value, int occurrence = 1);
     // Begin sets *p_open to false; BeginPopupModal also closes the popup and returns false; a closable

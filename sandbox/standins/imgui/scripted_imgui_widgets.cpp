@@ -47,7 +47,7 @@ std::string textLine(const char* function, const std::string& text, const char* 
 void textItem(std::string line) {
     auto& s = state();
     s.record(std::move(line));
-    s.lastItemClicked = s.lastItemHovered = false; // a text is an item of its own, never scripted
+    s.lastItemClicked = s.lastItemHovered = s.lastItemActive = false; // a text is never scripted
 }
 
 } // namespace

@@ -227,6 +227,7 @@ struct HeadlessImGuiSession::Entries {
         table.InputText = &inputText;
         table.Checkbox = &checkbox;
         table.Combo = &combo;
+        table.InvisibleButton = &Located<&Table::InvisibleButton>::call;
         table.Combo2 = &Located<&Table::Combo2>::call;
         table.Combo3 = &Located<&Table::Combo3>::call;
         table.InputFloat3 = &Located<&Table::InputFloat3>::call;

@@ -1,21 +1,34 @@
 #include "sandbox/standins/imgui/session_pointer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sandbox {
 
-void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy) {
+void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy, DragManner manner) {
     phase_ = Phase::seeking;
     kind_ = kind;
     target_ = std::move(target);
     dragBy_ = dragBy;
+    manner_ = manner;
+    manner_.frames = std::max(manner.frames, 1);
+    dragFrame_ = 0;
+    atAPlace_ = false;
+}
+
+void SessionPointer::aimAt(ImVec2 place, ImVec2 dragBy, DragManner manner) {
+    aim(WidgetFinder::Kind::widget, WidgetName{}, dragBy, manner);
+    phase_ = Phase::hovering;
+    at_ = place;
+    atAPlace_ = true;
+    restingFrames_ = 0;
 }
 
 void SessionPointer::drawn(WidgetFinder::Kind kind, const char* label, int occurrence, ImVec2 centre,
                            bool hovered) {
     // Once the button is down the mouse stays where it went down, whatever the widget does.
-    if (phase_ == Phase::idle || phase_ == Phase::pressing || phase_ == Phase::dragging || kind != kind_ ||
-        occurrence != target_.occurrence || target_.label != label) {
+    if (phase_ == Phase::idle || atAPlace_ || down() || kind != kind_ || occurrence != target_.occurrence ||
+        target_.label != label) {
         return;
     }
     seen_ = true;
@@ -26,10 +39,14 @@ void SessionPointer::drawn(WidgetFinder::Kind kind, const char* label, int occur
 void SessionPointer::feed(ImGuiIO& io) const {
     if (phase_ == Phase::hovering || phase_ == Phase::pressing) {
         io.MousePos = at_;
-    } else if (phase_ == Phase::dragging) {
-        io.MousePos = ImVec2(at_.x + dragBy_.x, at_.y + dragBy_.y);
+    } else if (phase_ == Phase::dragging || phase_ == Phase::holding) {
+        const float along = static_cast<float>(dragFrame_) / static_cast<float>(manner_.frames);
+        io.MousePos = ImVec2(at_.x + dragBy_.x * along, at_.y + dragBy_.y * along);
     }
-    io.MouseDown[ImGuiMouseButton_Left] = phase_ == Phase::pressing || phase_ == Phase::dragging;
+    io.MouseDown[ImGuiMouseButton_Left] = down();
+    if (phase_ != Phase::idle) { // Shift is the pointer's only while it clicks or drags
+        io.KeyShift = manner_.shift && down();
+    }
 }
 
 void SessionPointer::advance() {
@@ -39,14 +56,22 @@ void SessionPointer::advance() {
         break;
     case Phase::hovering:
         // The mouse stays on the target, followed if it moved, until ImGui sees it there.
-        phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+        if (atAPlace_) {
+            phase_ = ++restingFrames_ >= 2 ? Phase::pressing : Phase::hovering;
+        } else {
+            phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+        }
         break;
     case Phase::pressing:
-        phase_ = drags() ? Phase::dragging : Phase::releasing;
-        break;
     case Phase::dragging:
-        phase_ = Phase::releasing;
+        if (drags() && dragFrame_ < manner_.frames) {
+            phase_ = Phase::dragging;
+            ++dragFrame_;
+        } else {
+            phase_ = manner_.holdAtEnd && phase_ != Phase::pressing ? Phase::holding : Phase::releasing;
+        }
         break;
+    case Phase::holding:
     case Phase::releasing:
     case Phase::idle:
         phase_ = Phase::idle;

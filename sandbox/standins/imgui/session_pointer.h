@@ -3,7 +3,8 @@
 // The headless session's mouse: a click or a drag on the widget or close box a user names, made over the
 // frames that follow as a hand would make it. It follows its target where each frame draws it (the session
 // tells it), moves onto it, waits until ImGui reports it hovered, goes down for one frame, moves while held
-// for a drag, and goes up.
+// for a drag (spread over as many frames as the drag asks, Shift held throughout if it asks), stays down one
+// frame more where the drag ended if asked (for a key pressed before letting go), and goes up.
 
 #include "sandbox/standins/imgui/widget_finder.h"
 
@@ -11,10 +12,23 @@
 
 namespace sandbox {
 
+// How a drag goes, beyond where the mouse goes.
+struct DragManner {
+    int frames = 1;         // the motion spread over this many frames, from 1
+    bool shift = false;     // Shift held from the press to the letting go
+    bool holdAtEnd = false; // one frame more held still where the motion ended
+};
+
 class SessionPointer {
 public:
-    void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0));
+    void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0),
+             DragManner manner = {});
+    // A click, or a drag, at a place of the display, on whatever is there: the mouse rests there two frames
+    // (ImGui finds the window under the mouse from the frame before), then goes on as for a widget.
+    void aimAt(ImVec2 place, ImVec2 dragBy = ImVec2(0, 0), DragManner manner = {});
     bool pending() const noexcept { return phase_ != Phase::idle; }
+    // The coming frame is the one held still at the end of a drag.
+    bool holdingAtEnd() const noexcept { return phase_ == Phase::holding; }
 
     // The occurrence-th widget (or close box) with this label was drawn this frame, there.
     void drawn(WidgetFinder::Kind kind, const char* label, int occurrence, ImVec2 centre, bool hovered);
@@ -24,15 +38,22 @@ public:
     void advance();
 
 private:
-    enum class Phase { idle, seeking, hovering, pressing, dragging, releasing };
+    enum class Phase { idle, seeking, hovering, pressing, dragging, holding, releasing };
 
     bool drags() const { return dragBy_.x != 0 || dragBy_.y != 0; }
+    bool down() const {
+        return phase_ == Phase::pressing || phase_ == Phase::dragging || phase_ == Phase::holding;
+    }
 
     Phase phase_ = Phase::idle;
     WidgetFinder::Kind kind_ = WidgetFinder::Kind::widget;
     WidgetName target_;
     ImVec2 dragBy_{0, 0}; // (0, 0) for a click
+    DragManner manner_;
+    int dragFrame_ = 0; // of the motion, from 1
     ImVec2 at_{-1, -1};
+    bool atAPlace_ = false; // aimed at a place, not at a widget
+    int restingFrames_ = 0;
     bool seen_ = false;    // drawn in this frame
     bool hovered_ = false; // and reported hovered by ImGui
 };

@@ -86,7 +86,19 @@ public:
     static constexpr int framesToReachAWidget = 60;
     Result<> click(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
+    Result<> clickAt(ImVec2 place);            // whatever lies there
     Result<> drag(const WidgetName& widget, ImVec2 by);
+    // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
+    // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,
+    // Esc is pressed while it is still held where the drag ended, before it is let go. The user sees where
+    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked.
+    struct MarkerDrag {
+        ImVec2 by;
+        int frames = 1;
+        bool shift = false;
+        bool escape = false;
+    };
+    Result<> dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag);
     Result<> set(const WidgetName& widget, std::vector<std::string> values);
     Result<> type(const WidgetName& field, const std::string& text);
     void press(unsigned keyCode);            // down in one frame, up in the next

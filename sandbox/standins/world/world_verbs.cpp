@@ -3,13 +3,21 @@
 
 #include "sandbox/standins/world/world.h"
 
+#include "lights/light_list.h"
+#include "lights/light_marker_drawing.h"
+#include "lights/light_markers.h"
+#include "lights/light_markers_overlay.h"
+
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace sandbox {
 
 namespace {
 
 const char* const notHeadless = "the world draws in its user's frames, not headless";
+constexpr unsigned escapeKey = 0x1B;
 
 } // namespace
 
@@ -46,6 +54,17 @@ Result<> World::close(const std::string& window) {
     return {};
 }
 
+Result<> World::clickAt(ImVec2 place) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    session_->clickAt(place);
+    if (!frameUntilClicked()) {
+        return failure("the mouse never went down"); // a place is always there: this does not happen
+    }
+    return {};
+}
+
 Result<> World::drag(const WidgetName& widget, ImVec2 by) {
     if (!session_) {
         return failure(notHeadless);
@@ -54,6 +73,47 @@ Result<> World::drag(const WidgetName& widget, ImVec2 by) {
     if (!frameUntilClicked()) {
         return failure("no widget \"" + widget.label + "\" to drag");
     }
+    return {};
+}
+
+Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    const ImVec2 display = session_->displaySize();
+    const std::optional<SolmaraAddon::PictureView> view = SolmaraAddon::lightMarkersView(
+        static_cast<const std::uint8_t*>(cameraTools_.block()), display.x, display.y);
+    std::vector<SolmaraAddon::LightMarker> markers;
+    if (view) {
+        SolmaraAddon::describeLightMarkers(SolmaraAddon::lightList, *view, 0.0f, markers);
+    }
+    std::optional<SolmaraAddon::PicturePoint> grip;
+    int seen = 0;
+    for (const SolmaraAddon::LightMarker& marker : markers) {
+        if (marker.label == lightLabel && ++seen == occurrence) {
+            grip = SolmaraAddon::markerGrip(marker);
+            break;
+        }
+    }
+    if (!grip) {
+        return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
+    }
+    session_->dragAt(ImVec2(grip->x, grip->y), drag.by, DragManner{drag.frames, drag.shift, drag.escape});
+    bool escaped = false;
+    for (int i = 0; i < framesToReachAWidget + drag.frames + 2 && session_->clickPending(); ++i) {
+        if (drag.escape && session_->holdingAtDragEnd() && !escaped) {
+            pressKey(escapeKey); // down in the frame held at the drag's end
+            escaped = true;
+        } else if (escaped) {
+            setKeyHeld(escapeKey, false);
+        }
+        frame();
+    }
+    setKeyHeld(escapeKey, false);
+    if (session_->clickPending()) {
+        return failure("the mouse never let go of the marker of \"" + lightLabel + "\""); // does not happen
+    }
+    frame(); // what the drag did shows in the next frame
     return {};
 }
 

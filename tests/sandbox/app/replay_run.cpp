@@ -53,7 +53,17 @@ const Image& ReplayRun::world(const std::string& name) const {
     return found->second;
 }
 
-const ReplayRun& replayOnce(const std::string& scriptFile, const std::set<std::string>& worldPicturesWanted) {
+const Image& ReplayRun::composite(const std::string& name) const {
+    const auto found = compositePictures.find(name);
+    if (found == compositePictures.end()) {
+        ADD_FAILURE() << "no picture with the overlay " << name;
+        return noImage;
+    }
+    return found->second;
+}
+
+const ReplayRun& replayOnce(const std::string& scriptFile, const std::set<std::string>& worldPicturesWanted,
+                            const std::set<std::string>& compositePicturesWanted) {
     if (run) {
         return *run;
     }
@@ -70,6 +80,9 @@ const ReplayRun& replayOnce(const std::string& scriptFile, const std::set<std::s
     options.afterStep = [&](const StepRecord& record, const StepPictures* pictures) {
         if (pictures != nullptr && worldPicturesWanted.contains(record.step.text)) {
             run->worldPictures[record.step.text] = pictures->world;
+        }
+        if (pictures != nullptr && compositePicturesWanted.contains(record.step.text)) {
+            run->compositePictures[record.step.text] = pictures->composite;
         }
     };
     run->outcome = runReplay(*script, options);

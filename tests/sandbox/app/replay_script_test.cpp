@@ -78,6 +78,26 @@ TEST(ReplayScript, MovesAndTurnsMaySpreadOverFrames) {
     EXPECT_EQ(script.steps[1].frames, 1);
 }
 
+TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEsc) {
+    const ReplayScript script = parsed("drag-marker \"Key light\" 120 -40.5\n"
+                                       "drag-marker \"Light 2\" @2 0 30 over 12 shift escape\n"
+                                       "drag-marker \"Light 3\" -5 0 escape\n");
+    ASSERT_EQ(script.steps.size(), 3u);
+    const ScriptStep& plain = script.steps[0];
+    EXPECT_EQ(plain.kind, StepKind::dragMarker);
+    EXPECT_EQ(plain.text, "Key light");
+    EXPECT_FLOAT_EQ(plain.x, 120.0f);
+    EXPECT_FLOAT_EQ(plain.y, -40.5f);
+    EXPECT_EQ(plain.frames, 1);
+    EXPECT_FALSE(plain.shift || plain.escape);
+    const ScriptStep& full = script.steps[1];
+    EXPECT_EQ(full.occurrence, 2);
+    EXPECT_EQ(full.frames, 12);
+    EXPECT_TRUE(full.shift && full.escape);
+    EXPECT_EQ(describe(full), "drag-marker \"Light 2\" @2 0 30 over 12 shift escape");
+    EXPECT_TRUE(script.steps[2].escape && !script.steps[2].shift);
+}
+
 struct BadLine {
     const char* text;
     const char* error; // after "test.script:2: "
@@ -97,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"fly away",
                 "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
                 "leave-out-site, wait, press, hold, click, close, set, move, turn, place, scroll, "
-                "screenshot, expect"},
+                "drag-marker, screenshot, expect"},
         BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
         BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
         BadLine{"wait", "wait needs FRAMES: wait FRAMES"},
@@ -122,6 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"turn left nan", "turn needs a number of degrees, got \"nan\""},
         BadLine{"place \"W\" 10 y", "place needs a number for Y, got \"y\""},
         BadLine{"scroll \"W\" sideways 3", "scroll goes down or up, got \"sideways\""},
+        BadLine{
+            "drag-marker \"Light 1\" 20",
+            "drag-marker needs RIGHT and DOWN in pixels after the label: drag-marker \"LABEL\" [@N] RIGHT "
+            "DOWN [over FRAMES] [shift] [escape]"},
+        BadLine{"drag-marker \"Light 1\" 20 down", "drag-marker needs a number of pixels down, got \"down\""},
+        BadLine{"drag-marker \"Light 1\" 20 5 over",
+                "drag-marker needs FRAMES after over: drag-marker \"LABEL\" "
+                "[@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 shift shift",
+                "unexpected \"shift\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
+        BadLine{
+            "drag-marker \"Light 1\" 20 5 slowly",
+            "unexpected \"slowly\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
         BadLine{"screenshot ../escape", "screenshot takes a file name of up to 100 letters, digits, \"-\", "
                                         "\"_\" and \".\", not beginning with \".\", got \"../escape\""},
         BadLine{"expect light 2", "unexpected \"light\": expect lights N"},

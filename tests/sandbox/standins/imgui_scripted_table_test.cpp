@@ -273,6 +273,56 @@ TEST_F(ScriptedImGuiTable, HandsOutARealIoObjectTheScriptedTimeAndTheWindowWidth
     EXPECT_EQ(width, 640.0f);
 }
 
+// What is drawn over the picture: each shape and text on the one draw list handed out, invisible buttons
+// held and hovered as the script says, the cursor's place and shape and the text colour.
+TEST_F(ScriptedImGuiTable, RecordsTheDrawListsShapesAndAnswersForAHeldInvisibleButton) {
+    imgui.hold("Light 2##marker");
+    imgui.hover("Light 2##marker");
+    bool heldFirst = true;
+    bool heldSecond = false;
+    bool hoveredSecond = false;
+    imgui.frame([&] {
+        gui::Begin("##Lights in the picture", nullptr, 733631);
+        gui::ImDrawList* list = gui::GetWindowDrawList();
+        gui::ImDrawList_AddLine(list, gui::ImVec2(1, 2), gui::ImVec2(3, 4.5f), 0xFF0000FFu, 2.0f);
+        gui::ImDrawList_AddTriangleFilled(list, gui::ImVec2(0, 0), gui::ImVec2(8, 0), gui::ImVec2(4, 6),
+                                          0x80FF8000u);
+        gui::ImDrawList_AddCircle(list, gui::ImVec2(10, 10), 5.0f, 0xFFFFFFFFu, 0, 2.5f);
+        gui::ImDrawList_AddCircleFilled(list, gui::ImVec2(10, 10), 6.0f, 0xB4000000u, 12);
+        const char label[] = "Light 2 and more";
+        gui::ImDrawList_AddText(list, gui::ImVec2(20, 5), 0xFFFFFFFFu, label, label + 7);
+        gui::SetCursorScreenPos(gui::ImVec2(100, 200));
+        static_cast<void>(gui::InvisibleButton("Light 1##marker", gui::ImVec2(22, 22)));
+        heldFirst = gui::IsItemActive();
+        static_cast<void>(gui::InvisibleButton("Light 2##marker", gui::ImVec2(22, 22), 1));
+        heldSecond = gui::IsItemActive();
+        hoveredSecond = gui::IsItemHovered();
+        gui::SetMouseCursor(gui::mouseCursor::resizeAll);
+        gui::PushStyleColor(gui::col::text, 0xFF40DCFFu);
+        gui::PopStyleColor();
+        gui::End();
+    });
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre("Begin \"##Lights in the picture\" flags=733631", "GetWindowDrawList",
+                            "AddLine 1,2 3,4.5 col=#ff0000ff thickness=2",
+                            "AddTriangleFilled 0,0 8,0 4,6 col=#0080ff80",
+                            "AddCircle 10,10 radius=5 col=#ffffffff segments=0 thickness=2.5",
+                            "AddCircleFilled 10,10 radius=6 col=#000000b4 segments=12",
+                            "AddText 20,5 col=#ffffffff \"Light 2\"", "SetCursorScreenPos 100,200",
+                            "InvisibleButton \"Light 1##marker\" size=22,22", "IsItemActive",
+                            "InvisibleButton \"Light 2##marker\" size=22,22 flags=1", "IsItemActive",
+                            "IsItemHovered", "SetMouseCursor 2", "PushStyleColor 0 col=#ffdc40ff",
+                            "PopStyleColor", "End"));
+    EXPECT_FALSE(heldFirst);
+    EXPECT_TRUE(heldSecond && hoveredSecond);
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+    EXPECT_THAT(imgui.unusedAnswers(), IsEmpty());
+
+    imgui.hold("Light 9##marker"); // drawn by no one
+    imgui.frame([] {});
+    EXPECT_THAT(imgui.unusedAnswers(), ElementsAre("hold \"Light 9##marker\""));
+}
+
 // Frames that Dear ImGui would reject, and what the table reports for each.
 struct Unbalanced {
     const char* name;
@@ -340,6 +390,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "EndPopup without an open BeginPopupModal outside any window"},
                     Unbalanced{"BegunPopupWithoutEndPopup", &openNewLight,
                                "BeginPopupModal \"New light\" without EndPopup"},
+                    Unbalanced{"StyleColorNotPopped",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   gui::PushStyleColor(gui::col::text, 0xFFFFFFFFu);
+                                   gui::End();
+                               },
+                               "window \"Lamps\" ends with 1 PushStyleColor not popped"},
+                    Unbalanced{"PopStyleColorOfMoreThanWasPushed",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   gui::PushStyleColor(gui::col::text, 0xFFFFFFFFu);
+                                   gui::PopStyleColor(2);
+                                   gui::End();
+                               },
+                               "PopStyleColor of more than was pushed in window \"Lamps\""},
+                    Unbalanced{"DrawListOutsideAnyWindow",
+                               [] { static_cast<void>(gui::GetWindowDrawList()); },
+                               "GetWindowDrawList outside any window"},
+                    Unbalanced{"InvisibleButtonOfNoSize",
+                               [] {
+                                   gui::Begin("Lamps");
+                                   static_cast<void>(gui::InvisibleButton("##none", gui::ImVec2(0, 22)));
+                                   gui::End();
+                               },
+                               "InvisibleButton \"##none\" of no size"},
                     Unbalanced{"PopupEndedWithEnd",
                                [] {
                                    openNewLight();

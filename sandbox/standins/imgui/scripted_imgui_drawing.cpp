@@ -1,0 +1,114 @@
+// The scripted table's entries for drawing over the picture (scripted_imgui_entries.h): the window's draw
+// list and what is drawn on it, the cursor's place, invisible buttons and whether they are held, the mouse
+// cursor's shape and the text colour.
+
+#include "sandbox/standins/imgui/scripted_imgui_entries.h"
+#include "sandbox/standins/imgui/scripted_imgui_state.h"
+
+#include <string>
+
+namespace sandbox::scripted_imgui {
+
+using transcript::colour;
+using transcript::number;
+using transcript::quoted;
+
+namespace {
+
+// The one draw list the table hands out; the add-on only passes it back.
+struct DrawListToken {
+    int unused = 0;
+} drawListToken;
+
+ImDrawList* handedOut() {
+    return reinterpret_cast<ImDrawList*>(&drawListToken);
+}
+
+// Records a drawing call, and a problem when it is made on anything but the handed-out list.
+void drawn(ImDrawList* list, std::string line) {
+    auto& s = state();
+    if (list != handedOut()) {
+        s.problem(line + " on a draw list GetWindowDrawList did not hand out");
+    }
+    s.record(std::move(line));
+}
+
+} // namespace
+
+ImDrawList* GetWindowDrawList() {
+    auto& s = state();
+    s.record("GetWindowDrawList");
+    if (s.scopes.size() == 1) {
+        s.problem("GetWindowDrawList outside any window");
+    }
+    return handedOut();
+}
+
+void ImDrawList_AddLine(ImDrawList* list, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness) {
+    drawn(list,
+          "AddLine " + vec2(p1) + ' ' + vec2(p2) + " col=" + colour(col) + " thickness=" + number(thickness));
+}
+
+void ImDrawList_AddTriangleFilled(ImDrawList* list, const ImVec2& p1, const ImVec2& p2, const ImVec2& p3,
+                                  ImU32 col) {
+    drawn(list, "AddTriangleFilled " + vec2(p1) + ' ' + vec2(p2) + ' ' + vec2(p3) + " col=" + colour(col));
+}
+
+void ImDrawList_AddCircle(ImDrawList* list, const ImVec2& center, float radius, ImU32 col, int segments,
+                          float thickness) {
+    drawn(list, "AddCircle " + vec2(center) + " radius=" + number(radius) + " col=" + colour(col) +
+                    " segments=" + std::to_string(segments) + " thickness=" + number(thickness));
+}
+
+void ImDrawList_AddCircleFilled(ImDrawList* list, const ImVec2& center, float radius, ImU32 col,
+                                int segments) {
+    drawn(list, "AddCircleFilled " + vec2(center) + " radius=" + number(radius) + " col=" + colour(col) +
+                    " segments=" + std::to_string(segments));
+}
+
+void ImDrawList_AddText(ImDrawList* list, const ImVec2& pos, ImU32 col, const char* begin, const char* end) {
+    const std::string text = end != nullptr ? std::string(begin, end) : std::string(begin);
+    drawn(list, "AddText " + vec2(pos) + " col=" + colour(col) + ' ' + quoted(text));
+}
+
+void SetCursorScreenPos(const ImVec2& pos) {
+    state().record("SetCursorScreenPos " + vec2(pos));
+}
+
+// Clicked, hovered and held as the script says, like any widget.
+bool InvisibleButton(const char* str_id, const ImVec2& size, ImGuiButtonFlags flags) {
+    auto& s = state();
+    s.record("InvisibleButton " + quoted(str_id) + " size=" + vec2(size) + flagsText(flags));
+    if (!(size.x > 0.0f && size.y > 0.0f)) {
+        s.problem("InvisibleButton " + quoted(str_id) + " of no size"); // Dear ImGui asserts
+    }
+    return s.item(str_id).clicked;
+}
+
+bool IsItemActive() {
+    state().record("IsItemActive");
+    return state().lastItemActive;
+}
+
+void SetMouseCursor(ImGuiMouseCursor cursor) {
+    state().record("SetMouseCursor " + std::to_string(cursor));
+}
+
+void PushStyleColor(ImGuiCol idx, ImU32 col) {
+    auto& s = state();
+    s.record("PushStyleColor " + std::to_string(idx) + " col=" + colour(col));
+    ++s.scopes.back().styleColors;
+}
+
+void PopStyleColor(int count) {
+    auto& s = state();
+    s.record(count == 1 ? std::string("PopStyleColor") : "PopStyleColor count=" + std::to_string(count));
+    if (count < 0 || s.scopes.back().styleColors < count) {
+        s.problem("PopStyleColor of more than was pushed " + s.where());
+        s.scopes.back().styleColors = 0;
+    } else {
+        s.scopes.back().styleColors -= count;
+    }
+}
+
+} // namespace sandbox::scripted_imgui
