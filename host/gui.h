@@ -24,6 +24,7 @@ using host::imgui::ImGuiID;
 using host::imgui::ImGuiInputTextCallback;
 using host::imgui::ImGuiInputTextFlags;
 using host::imgui::ImGuiIO;
+using host::imgui::ImGuiKey;
 using host::imgui::ImGuiMouseButton;
 using host::imgui::ImGuiPopupFlags;
 using host::imgui::ImGuiSliderFlags;
@@ -34,6 +35,7 @@ namespace colorEditFlags = host::imgui::colorEditFlags;
 namespace cond = host::imgui::cond;
 namespace hoveredFlags = host::imgui::hoveredFlags;
 namespace inputTextFlags = host::imgui::inputTextFlags;
+namespace key = host::imgui::key;
 namespace mouseButton = host::imgui::mouseButton;
 namespace windowFlags = host::imgui::windowFlags;
 

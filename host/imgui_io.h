@@ -1,9 +1,10 @@
 #pragma once
 
 // What the host's GetIO returns: Dear ImGui 1.90's ImGuiIO (the docking branch, x86-64). The add-on writes
-// only MouseDrawCursor, so only the fields up to it are declared; the rest of the host's object stays the
-// host's. Dear ImGui 1.86 has MouseDrawCursor at byte 192 instead: a write through 1.86's layout would hit
-// another field of the host's object.
+// only MouseDrawCursor and reads a few fields after it (whether a text field is typed into, the modifier
+// keys held), so only the fields up to MouseDrawCursor and those are declared, the bytes between them as
+// gaps; the rest of the host's object stays the host's. Dear ImGui 1.86 has MouseDrawCursor at byte 192
+// instead: a write through 1.86's layout would hit another field of the host's object.
 
 #include "host/imgui_types.h"
 
@@ -12,10 +13,11 @@
 namespace host::imgui {
 
 // The declared fields, in order, each with its byte offset in the host's object: the one place they are
-// written. FIELD(type, name, offset) is given each in turn; the declaration and its checks below, and a
-// stand-in host that fills the object from another ImGui version's, are made from this list.
+// written. FIELD(type, name, offset) is given each in turn, and GAP(first, end) the bytes from first up to
+// end between them that the add-on leaves alone; the declaration and its checks below, and a stand-in host
+// that fills the object from another ImGui version's, are made from this list.
 // clang-format off
-#define SOLMARA_IMGUI_IO_FIELDS(FIELD) \
+#define SOLMARA_IMGUI_IO_FIELDS(FIELD, GAP) \
     FIELD(ImGuiConfigFlags, ConfigFlags, 0x00) \
     FIELD(ImGuiBackendFlags, BackendFlags, 0x04) \
     FIELD(ImVec2, DisplaySize, 0x08) \
@@ -37,12 +39,22 @@ namespace host::imgui {
     FIELD(bool, ConfigViewportsNoTaskBarIcon, 0x55) \
     FIELD(bool, ConfigViewportsNoDecoration, 0x56) \
     FIELD(bool, ConfigViewportsNoDefaultParent, 0x57) \
-    FIELD(bool, MouseDrawCursor, 0x58)
+    FIELD(bool, MouseDrawCursor, 0x58) \
+    GAP(0x059, 0x0CC) \
+    FIELD(bool, WantTextInput, 0xCC) \
+    GAP(0x0CD, 0xE68) \
+    FIELD(bool, KeyCtrl, 0xE68) \
+    FIELD(bool, KeyShift, 0xE69)
 // clang-format on
+
+// Nothing, for a list's gaps or fields.
+#define SOLMARA_IMGUI_IO_SKIP(...)
 
 struct ImGuiIO {
 #define SOLMARA_IMGUI_IO_DECLARE(type, name, offset) type name;
-    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_DECLARE)
+#define SOLMARA_IMGUI_IO_GAP(first, end) unsigned char gap##first[(end) - (first)];
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_DECLARE, SOLMARA_IMGUI_IO_GAP)
+#undef SOLMARA_IMGUI_IO_GAP
 #undef SOLMARA_IMGUI_IO_DECLARE
     // ... up to imguiIoSize bytes in the host's object
 };
@@ -51,7 +63,7 @@ struct ImGuiIO {
 inline constexpr std::size_t imguiIoSize = 14624;
 
 #define SOLMARA_IMGUI_IO_OFFSET(type, name, offset) static_assert(offsetof(ImGuiIO, name) == (offset));
-SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_OFFSET)
+SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_OFFSET, SOLMARA_IMGUI_IO_SKIP)
 #undef SOLMARA_IMGUI_IO_OFFSET
 static_assert(sizeof(ImGuiIO) <= imguiIoSize);
 

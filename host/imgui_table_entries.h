@@ -161,13 +161,20 @@ SOLMARA_IMGUI_GAP(277, 278)
 SOLMARA_IMGUI_ENTRY(279, IsItemHovered, IsItemHovered, bool,
     (ImGuiHoveredFlags flags SOLMARA_IMGUI_DEFAULT(0)),
     (flags))
-SOLMARA_IMGUI_GAP(280, 281)
+SOLMARA_IMGUI_ENTRY(280, IsItemActive, IsItemActive, bool, (), ())
+SOLMARA_IMGUI_GAP(281, 281)
 SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (ImGuiMouseButton mouse_button SOLMARA_IMGUI_DEFAULT(0)),
     (mouse_button))
-SOLMARA_IMGUI_GAP(283, 301)
+SOLMARA_IMGUI_GAP(283, 286)
+SOLMARA_IMGUI_ENTRY(287, IsItemDeactivatedAfterEdit, IsItemDeactivatedAfterEdit, bool, (), ())
+SOLMARA_IMGUI_GAP(288, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
-SOLMARA_IMGUI_GAP(303, 411)
+SOLMARA_IMGUI_GAP(303, 313)
+SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
+    (ImGuiKey key, bool repeat SOLMARA_IMGUI_DEFAULT(true)),
+    (key, repeat))
+SOLMARA_IMGUI_GAP(315, 411)
 // clang-format on
 
 #undef SOLMARA_IMGUI_ENTRY

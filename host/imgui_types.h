@@ -30,6 +30,7 @@ using ImGuiHoveredFlags = int;
 using ImGuiMouseButton = int;
 using ImGuiConfigFlags = int;
 using ImGuiBackendFlags = int;
+using ImGuiKey = int; // 1.90's enumeration of keys, int-sized
 
 // Only ever pointed to: the add-on never looks inside them.
 struct ImFontAtlas;

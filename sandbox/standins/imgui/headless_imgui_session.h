@@ -64,6 +64,11 @@ public:
     // How the last value went: why it could not be given to its widget, if it could not.
     const Result<>& settingOutcome() const noexcept { return settingOutcome_; }
 
+    // The keyboard, by Windows virtual-key code, as a host's backend gives it to Dear ImGui: the key is held
+    // from the next frame on (or no longer), the Control, Shift and Alt keys (either of each) as the
+    // modifiers, and the keys that Dear ImGui names mapped to their codes.
+    void setKeyDown(unsigned virtualKey, bool down);
+
     // The texts, and the buttons' labels, the last frame drew, in order.
     const std::vector<std::string>& texts() const noexcept { return texts_; }
     const std::vector<std::string>& buttons() const noexcept { return buttons_; }
@@ -84,6 +89,7 @@ private:
     WidgetFinder finder_;
     SessionPointer pointer_;
     std::optional<Setting> setting_;
+    bool keysDown_[256] = {};
     Result<> settingOutcome_;
     std::vector<std::string> texts_;
     std::vector<std::string> buttons_;

@@ -60,6 +60,14 @@ void ScriptedImGuiTable::setValue(std::string label, ScriptedValue value, int oc
     state_->values.push_back(Answer{WidgetName{std::move(label), occurrence}, std::move(value), false});
 }
 
+void ScriptedImGuiTable::hold(std::string label, int occurrence) {
+    state_->holds.push_back(Answer{WidgetName{std::move(label), occurrence}, {}, false});
+}
+
+void ScriptedImGuiTable::pressKey(host::imgui::ImGuiKey key) {
+    state_->pressedKeys.push_back(key);
+}
+
 void ScriptedImGuiTable::pressCloseBox(std::string name) {
     state_->closeBoxes.push_back(Answer{WidgetName{std::move(name), 1}, {}, false});
 }
@@ -111,13 +119,17 @@ void ScriptedImGuiTable::endFrame() {
     s.listUnused(s.values, "value");
     s.listUnused(s.closeBoxes, "close box");
     s.listUnused(s.collapsed, "collapse");
+    s.listUnused(s.holds, "hold");
     s.clicks.clear();
     s.hovers.clear();
     s.values.clear();
     s.closeBoxes.clear();
     s.collapsed.clear();
+    s.holds.clear();
+    s.pressedKeys.clear();
+    s.heldLastFrame = std::exchange(s.heldNow, {});
     s.finder.nextFrame();
-    s.lastItemClicked = s.lastItemHovered = false;
+    s.plainItem();
     ++s.frame;
 }
 

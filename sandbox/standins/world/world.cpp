@@ -203,6 +203,9 @@ void World::pressKey(unsigned code) {
     StandInRuntime& keys = StandInHost::instance().runtime();
     keys.setHeld(code, true);
     keys.setPressed(code, true);
+    if (session_) { // the host's Dear ImGui sees the keyboard too; a user's own frames feed theirs
+        session_->setKeyDown(code, true);
+    }
     if (code == homeKey) {
         hostWindowOpen_ = !hostWindowOpen_;
     }
@@ -211,6 +214,9 @@ void World::pressKey(unsigned code) {
 void World::setKeyHeld(unsigned code, bool held) {
     if (code < 256) {
         StandInHost::instance().runtime().setHeld(code, held);
+        if (session_) {
+            session_->setKeyDown(code, held);
+        }
     }
 }
 

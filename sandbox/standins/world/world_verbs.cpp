@@ -79,8 +79,17 @@ Result<> World::type(const WidgetName& field, const std::string& text) {
     return set(field, {text});
 }
 
-void World::press(unsigned keyCode) {
+void World::press(unsigned keyCode, const std::vector<unsigned>& modifiers) {
+    for (const unsigned modifier : modifiers) {
+        setKeyHeld(modifier, true); // held, not pressed: a modifier of the chord
+    }
     hold(keyCode, 1);
+    for (const unsigned modifier : modifiers) {
+        setKeyHeld(modifier, false);
+    }
+    if (!modifiers.empty()) {
+        frame();
+    }
 }
 
 void World::hold(unsigned keyCode, int frames) {
