@@ -2,6 +2,7 @@
 
 #include "addon/notifications.h"
 #include "host/gui.h"
+#include "lights/history_controls.h"
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
 #include "platform/virtual_slot.h"
@@ -18,8 +19,10 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     if (!showLightWindow) {
         return;
     }
-    gui::GetIO().MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
-    drawLightListWindow();               // its close box may hide the window
+    gui::ImGuiIO& io = gui::GetIO();
+    io.MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
+    handleHistoryKeys(io);     // Dear ImGui's keyboard, never the runtime's key queries
+    drawLightListWindow();     // its close box may hide the window
     if (runtime != nullptr) {            // without a runtime there is no table to call through
         platform::callSlot<host::runtimeSlot::afterLightWindow, void(host::EffectRuntime*)>(runtime);
     }

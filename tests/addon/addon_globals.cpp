@@ -11,6 +11,7 @@
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "lights/light_class.h"
+#include "lights/light_edits.h"
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
@@ -36,6 +37,7 @@ void resetAddonGlobals() {
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
     lightHistory.forget();
+    lightEdits.forget();
     takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();
