@@ -16,6 +16,7 @@
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_host.h"
 
 #ifndef _WIN32
@@ -27,6 +28,8 @@ namespace addon_testing {
 void resetAddonGlobals() {
     using namespace SolmaraAddon;
     waitForStartupRuns();
+    resetStartupOfferForTesting();
+    automaticSave.resetForTesting(); // a write under way ends first: it writes into the working folder
     solmaraManager.resetForTesting();
     pendingBinding = KeyBinding{}; // as loaded: no key and an empty text
     pendingLightsOffBinding = KeyBinding{};
