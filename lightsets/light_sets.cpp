@@ -266,20 +266,23 @@ std::vector<std::string> loadLightSet(std::string_view name) {
     return loadMessages(set, reading, counts);
 }
 
-bool lightSetHoldsLights(std::string_view name) {
+std::size_t lightsInSet(std::string_view name) {
     const std::string path = lightSetPath(name);
     if (!folderProblem().empty() || platform::fileKindAt(path.c_str()) != platform::FileKind::regularFile) {
-        return false; // looked at first: the file class would report a missing file
+        return 0; // looked at first: the file class would report a missing file
     }
     CDataFile file;
     DataFileReading reading;
     const bool read = file.Load(path, lightSetReadRules, reading);
     file.DiscardChanges();
     const std::vector<DataFileSection>& sections = file.GetSections();
+    if (!read || sections.size() < 2) {
+        return 0;
+    }
     // The first, unnamed section holds no light.
-    return read && sections.size() > 1 &&
-           std::any_of(sections.begin() + 1, sections.end(),
-                       [](const DataFileSection& section) { return lightTypeOf(section).has_value(); });
+    return static_cast<std::size_t>(
+        std::count_if(sections.begin() + 1, sections.end(),
+                      [](const DataFileSection& section) { return lightTypeOf(section).has_value(); }));
 }
 
 std::vector<std::string> deleteLightSet(std::string_view name) {

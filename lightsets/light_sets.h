@@ -76,9 +76,13 @@ std::vector<std::string> saveLightSet(std::string_view name);
 // The load is one step of the light history ("load <name>"), which undo takes back as a whole.
 std::vector<std::string> loadLightSet(std::string_view name);
 
-// Whether the set holds at least one light of a known type; false for a set that is missing or cannot be
-// read as a set, without a word. Reads only the file, so it may run on any thread.
-bool lightSetHoldsLights(std::string_view name);
+// How many lights of a known type the set holds (a load takes at most maxLightsPerLoad of them); 0 for a set
+// that is missing or cannot be read as a set, without a word. Reads only the file, so it may run on any
+// thread.
+std::size_t lightsInSet(std::string_view name);
+inline bool lightSetHoldsLights(std::string_view name) {
+    return lightsInSet(name) > 0;
+}
 
 std::vector<std::string> deleteLightSet(std::string_view name);
 

@@ -80,6 +80,10 @@ void HeadlessImGuiSession::click(std::string label, int occurrence) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence});
 }
 
+void HeadlessImGuiSession::hover(std::string label, int occurrence) {
+    pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, ImVec2(0, 0), true);
+}
+
 void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by);
 }

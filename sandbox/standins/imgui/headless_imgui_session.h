@@ -47,6 +47,8 @@ public:
     // the widget has been drawn, the mouse moves onto it on the next frame, and when ImGui reports it hovered
     // it goes down for one frame and up on the next, the frame in which a button reports its click.
     void click(std::string label, int occurrence = 1);
+    // The mouse goes onto the widget and stays there once ImGui reports it hovered (a tooltip shows).
+    void hover(std::string label, int occurrence = 1);
     // The same for the close box in the title bar of the window with this name.
     void clickCloseBox(std::string windowName);
     // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` on the
@@ -69,7 +71,7 @@ public:
     // modifiers, and the keys that Dear ImGui names mapped to their codes.
     void setKeyDown(unsigned virtualKey, bool down);
 
-    // The texts, and the buttons' labels, the last frame drew, in order.
+    // The texts (tooltips' too), and the buttons' labels, the last frame drew, in order.
     const std::vector<std::string>& texts() const noexcept { return texts_; }
     const std::vector<std::string>& buttons() const noexcept { return buttons_; }
 

@@ -4,11 +4,12 @@
 
 namespace sandbox {
 
-void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy) {
+void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy, bool hoverOnly) {
     phase_ = Phase::seeking;
     kind_ = kind;
     target_ = std::move(target);
     dragBy_ = dragBy;
+    hoverOnly_ = hoverOnly;
 }
 
 void SessionPointer::drawn(WidgetFinder::Kind kind, const char* label, int occurrence, ImVec2 centre,
@@ -38,8 +39,9 @@ void SessionPointer::advance() {
         phase_ = seen_ ? Phase::hovering : Phase::seeking;
         break;
     case Phase::hovering:
-        // The mouse stays on the target, followed if it moved, until ImGui sees it there.
-        phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+        // The mouse stays on the target, followed if it moved, until ImGui sees it there; a hover ends
+        // there, the mouse left where it is.
+        phase_ = !(seen_ && hovered_) ? Phase::hovering : hoverOnly_ ? Phase::idle : Phase::pressing;
         break;
     case Phase::pressing:
         phase_ = drags() ? Phase::dragging : Phase::releasing;

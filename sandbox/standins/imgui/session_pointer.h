@@ -3,7 +3,7 @@
 // The headless session's mouse: a click or a drag on the widget or close box a user names, made over the
 // frames that follow as a hand would make it. It follows its target where each frame draws it (the session
 // tells it), moves onto it, waits until ImGui reports it hovered, goes down for one frame, moves while held
-// for a drag, and goes up.
+// for a drag, and goes up. Aimed only to hover, it stays on the widget once ImGui reports it hovered.
 
 #include "sandbox/standins/imgui/widget_finder.h"
 
@@ -13,7 +13,8 @@ namespace sandbox {
 
 class SessionPointer {
 public:
-    void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0));
+    void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0),
+             bool hoverOnly = false);
     bool pending() const noexcept { return phase_ != Phase::idle; }
 
     // The occurrence-th widget (or close box) with this label was drawn this frame, there.
@@ -32,6 +33,7 @@ private:
     WidgetFinder::Kind kind_ = WidgetFinder::Kind::widget;
     WidgetName target_;
     ImVec2 dragBy_{0, 0}; // (0, 0) for a click
+    bool hoverOnly_ = false;
     ImVec2 at_{-1, -1};
     bool seen_ = false;    // drawn in this frame
     bool hovered_ = false; // and reported hovered by ImGui

@@ -12,6 +12,7 @@
 #include "addon/module_entry.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/game/code_sites.h"
 #include "sandbox/standins/game/install_stand_in_game.h"
 #include "sandbox/standins/game/stand_in_game.h"
@@ -99,6 +100,7 @@ void World::stop() {
         return;
     }
     SolmaraAddon::waitForStartupRuns();
+    SolmaraAddon::automaticSave.waitUntilWritten(); // it writes into the working folder
     SolmaraAddon::processDetach();
     started_ = false;
 }

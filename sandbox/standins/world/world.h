@@ -85,6 +85,8 @@ public:
     // after.
     static constexpr int framesToReachAWidget = 60;
     Result<> click(const WidgetName& widget);
+    // The mouse rests on the widget, as for its tooltip, until another verb moves it.
+    Result<> hover(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
     Result<> drag(const WidgetName& widget, ImVec2 by);
     Result<> set(const WidgetName& widget, std::vector<std::string> values);

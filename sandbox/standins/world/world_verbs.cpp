@@ -35,6 +35,18 @@ Result<> World::click(const WidgetName& widget) {
     return {};
 }
 
+Result<> World::hover(const WidgetName& widget) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    session_->hover(widget.label, widget.occurrence);
+    if (!frameUntilClicked()) {
+        return failure("no widget \"" + widget.label + "\" to hover");
+    }
+    wait(10); // a tooltip that waits for the mouse to rest shows
+    return {};
+}
+
 Result<> World::close(const std::string& window) {
     if (!session_) {
         return failure(notHeadless);
