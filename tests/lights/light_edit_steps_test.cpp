@@ -119,19 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditsInTheLightWindow, ADragOfOneSliderOverThirtyFramesIsOneStepBackToWhereItBegan) {
     const lights_testing::SceneState before = sceneState();
+    const float yaw = lightList[1].orientationCamera.yaw;
     for (int frame = 1; frame <= 30; ++frame) {
-        imgui.hold("Radius");
-        imgui.setValue("Radius", 5.0f + 0.1f * static_cast<float>(frame));
+        imgui.hold("Yaw");
+        imgui.setValue("Yaw", yaw + 0.05f * static_cast<float>(frame));
         drawWindow();
-        EXPECT_EQ(lightHistory.undoCount(), 0u) << "frame " << frame << ": the drag is still held";
+        EXPECT_EQ(lightHistory.undoCount(), 0u) << "frame " << frame << ": the slider is still held";
     }
     drawWindow(); // let go
-    EXPECT_FLOAT_EQ(lightList[1].component->radius, 8.0f);
+    EXPECT_NE(sceneState(), before) << "the light turned";
     ASSERT_EQ(lightHistory.undoCount(), 1u);
-    EXPECT_EQ(lightHistory.nextUndo(), "edit Radius of Light 2");
+    EXPECT_EQ(lightHistory.nextUndo(), "edit Yaw of Light 2");
 
     undoLastStepAndDraw();
     EXPECT_EQ(sceneState(), before);
+    EXPECT_FLOAT_EQ(lightList[1].orientationCamera.yaw, yaw) << "the slider shows where it began";
 }
 
 TEST_F(EditsInTheLightWindow, AValueTypedIntoTwoWidgetsOneAfterTheOtherIsTwoSteps) {
