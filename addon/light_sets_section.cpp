@@ -5,7 +5,6 @@
 #include "lights/confirmation_popup.h"
 #include "lights/light_list.h"
 #include "lightsets/light_sets.h"
-#include "lightsets/set_name.h"
 #include "platform/directory.h"
 
 #include <array>
@@ -62,7 +61,7 @@ void drawNameAndSave() {
     gui::SameLine();
     const bool savePressed = gui::Button("Save lights");
     const std::string name(section.name.data());
-    const std::string problem(setNameProblem(name));
+    const std::string problem = saveNameProblem(name);
     if (!problem.empty()) {
         gui::Text("%s", problem.c_str()); // under the field; the name is never used
     } else if (savePressed && wouldReplace(name)) {
@@ -93,7 +92,11 @@ void drawSavedSets() {
     for (const std::string& set : section.sets) { // the listing does not change during this loop
         gui::PushID(set.c_str());
         gui::AlignTextToFramePadding();
-        gui::Text("%s", set.c_str());
+        if (isAutomaticSetName(set)) {
+            gui::Text("%s (saved automatically)", set.c_str());
+        } else {
+            gui::Text("%s", set.c_str());
+        }
         gui::SameLine();
         if (gui::Button("Load")) {
             notify(loadLightSet(set));

@@ -29,7 +29,11 @@ void queueNotification(const std::string& text) {
 }
 
 void drawNotifications() {
-    const auto now = static_cast<float>(gui::GetTime()); // read before the lock: no host call under it
+    drawNotifications(gui::GetTime()); // read before the lock: no host call under it
+}
+
+void drawNotifications(double time) {
+    const auto now = static_cast<float>(time);
     // One exclusive hold for expiring, stamping and drawing: the lock has no shared mode, and drawing is
     // its only reader, so a message queued meanwhile waits for the next frame's stamp instead of being
     // drawn unstamped.

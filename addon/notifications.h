@@ -18,7 +18,8 @@ struct Notification {
 void queueNotification(const std::string& text);
 
 // Expires messages older than two seconds, stamps new ones and draws the rest; on the host's render
-// thread, inside its ImGui frame.
+// thread, inside its ImGui frame. The time is ImGui's (GetTime), read once for the frame.
+void drawNotifications(double now);
 void drawNotifications();
 
 // A copy of the queue, for tests.

@@ -4,9 +4,12 @@
 #include "addon/notifications.h"
 #include "addon/solmara_manager.h"
 #include "host/gui.h"
+#include "lights/history_controls.h"
+#include "lights/light_history.h"
 #include "lights/light_list_window.h"
 #include "lights/light_markers_overlay.h"
 #include "lights/light_messages.h"
+#include "lightsets/automatic_save.h"
 #include "platform/virtual_slot.h"
 #include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
@@ -21,12 +24,16 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     for (const std::string& message : takeLightMessages()) { // from this frame's present and the last overlay
         queueNotification(message);
     }
-    drawNotifications();
+    const double now = gui::GetTime();
+    drawNotifications(now);
+    automaticSave.frame(now, lightHistory.changes()); // a write is begun here, and made off this thread
     if (!showLightWindow) {
         letGoOfLightMarkers();
         return;
     }
-    gui::GetIO().MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
+    gui::ImGuiIO& io = gui::GetIO();
+    io.MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
+    handleHistoryKeys(io);     // Dear ImGui's keyboard, never the runtime's key queries
     const PictureSettings before = pictureSettings.get();
     // The markers first: a light picked in the picture shows picked in the light window in the same frame.
     drawLightMarkers(static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer()), runtime);

@@ -1,5 +1,6 @@
 #include "addon/startup.h"
 
+#include "addon/notifications.h"
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
 #include "camera/game_camera.h"
@@ -7,6 +8,7 @@
 #include "diagnostics/log.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
+#include "lightsets/automatic_save.h"
 #include "platform/process.h"
 
 #include <condition_variable>
@@ -26,6 +28,8 @@ std::mutex runLock;
 std::mutex pendingLock;
 std::condition_variable pendingChanged;
 int pendingRuns = 0;
+// A run of this session has ended Ready and offered the automatically saved lights (under runLock).
+bool offeredLastLights = false;
 // Cameras replaced by a later run. A frame may still be using one, so they live until the module unloads.
 std::vector<std::unique_ptr<Tavo::GameSpecific::Camera>> cameras;
 
@@ -82,6 +86,12 @@ void runStartupSteps(SolmaraManager& manager) {
 
     lightClass.store(findLightClass(), std::memory_order_release);
     manager.state.store(StartupState::Ready);
+    if (!offeredLastLights) {
+        offeredLastLights = true;
+        if (automaticSetHoldsLights()) { // read here, off the render thread
+            queueNotification(lastLightsMessage);
+        }
+    }
 }
 
 void runStartupThread(void* manager) {
@@ -116,6 +126,11 @@ bool startStartupThread() {
     --pendingRuns;
     pendingChanged.notify_all();
     return false;
+}
+
+void resetStartupOfferForTesting() {
+    std::lock_guard guard(runLock);
+    offeredLastLights = false;
 }
 
 void waitForStartupRuns() {

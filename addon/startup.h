@@ -15,6 +15,13 @@ namespace SolmaraAddon {
 // The sequence itself, on the calling thread; runs never overlap.
 void runStartup(SolmaraManager& manager);
 
+// The first run of a game session that ends Ready offers the lights the automatic save kept, when the set
+// holds any: "Solmara Addon: Your last lights were saved automatically; load them from Light sets."
+inline constexpr const char* lastLightsMessage =
+    "Solmara Addon: Your last lights were saved automatically; load them from Light sets.";
+// As at load: the next run that ends Ready is the session's first.
+void resetStartupOfferForTesting();
+
 // Blocks until every requested run has ended (for tests and the sandbox, which must not pull the world from
 // under a running start-up).
 void waitForStartupRuns();

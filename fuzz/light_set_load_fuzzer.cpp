@@ -61,6 +61,8 @@ std::vector<unsigned char> lightBytes() {
         bytes.push_back(record.switchedOff ? 1 : 0);
         const auto* saved = reinterpret_cast<const unsigned char*>(&record.savedIntensity);
         bytes.insert(bytes.end(), saved, saved + sizeof record.savedIntensity);
+        bytes.insert(bytes.end(), record.name.begin(), record.name.end()); // a name read comes back as read
+        bytes.push_back(0);
     }
     return bytes;
 }

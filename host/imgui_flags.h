@@ -42,6 +42,12 @@ namespace cond {
 inline constexpr ImGuiCond once = 1 << 1; // applied the first time only
 } // namespace cond
 
+// 1.90 numbers its keys from 512 on; the letters run from A = 546 to Z = 571.
+namespace key {
+inline constexpr ImGuiKey y = 570;
+inline constexpr ImGuiKey z = 571;
+} // namespace key
+
 namespace mouseButton {
 inline constexpr ImGuiMouseButton left = 0;
 } // namespace mouseButton

@@ -1,10 +1,10 @@
 #pragma once
 
 // What the host's GetIO returns: Dear ImGui 1.90's ImGuiIO (the docking branch, x86-64). The add-on writes
-// only MouseDrawCursor; it reads the picture's size and the mouse. Only those fields and the ones before
-// MouseDrawCursor are declared, the bytes between the others as gaps named by their first byte; the rest of
-// the host's object stays the host's. Dear ImGui 1.86 has MouseDrawCursor at byte 192 instead: a write
-// through 1.86's layout would hit another field of the host's object.
+// only MouseDrawCursor; it reads the picture's size, the mouse, whether a text field is typed into and the
+// modifier keys held. Only those fields and the ones before MouseDrawCursor are declared, the bytes between
+// the others as gaps; the rest of the host's object stays the host's. Dear ImGui 1.86 has MouseDrawCursor at
+// byte 192 instead: a write through 1.86's layout would hit another field of the host's object.
 
 #include "host/imgui_types.h"
 
@@ -12,17 +12,12 @@
 
 namespace host::imgui {
 
-// Bytes of the host's object that the add-on never touches.
-template <std::size_t Count>
-struct UnknownBytes {
-    unsigned char bytes[Count];
-};
-
 // The declared fields, in order, each with its byte offset in the host's object: the one place they are
-// written. FIELD(type, name, offset) is given each in turn; the declaration and its checks below, and a
-// stand-in host that fills the object from another ImGui version's, are made from this list.
+// written. FIELD(type, name, offset) is given each in turn, and GAP(first, end) the bytes from first up to
+// end between them that the add-on leaves alone; the declaration and its checks below, and a stand-in host
+// that fills the object from another ImGui version's, are made from this list.
 // clang-format off
-#define SOLMARA_IMGUI_IO_FIELDS(FIELD) \
+#define SOLMARA_IMGUI_IO_FIELDS(FIELD, GAP) \
     FIELD(ImGuiConfigFlags, ConfigFlags, 0x00) \
     FIELD(ImGuiBackendFlags, BackendFlags, 0x04) \
     FIELD(ImVec2, DisplaySize, 0x08) \
@@ -45,19 +40,27 @@ struct UnknownBytes {
     FIELD(bool, ConfigViewportsNoDecoration, 0x56) \
     FIELD(bool, ConfigViewportsNoDefaultParent, 0x57) \
     FIELD(bool, MouseDrawCursor, 0x58) \
-    FIELD(UnknownBytes<0xE8 - 0x59>, unknown059, 0x59) \
+    GAP(0x059, 0x0CC) \
+    FIELD(bool, WantTextInput, 0xCC) \
+    GAP(0x0CD, 0x0E8) \
     FIELD(ImVec2, MouseDelta, 0xE8) \
-    FIELD(UnknownBytes<0xE48 - 0xF0>, unknown0F0, 0xF0) \
+    GAP(0x0F0, 0xE48) \
     FIELD(ImVec2, MousePos, 0xE48) \
-    FIELD(UnknownBytes<0xE58 - 0xE50>, unknownE50, 0xE50) \
+    GAP(0xE50, 0xE58) \
     FIELD(float, MouseWheel, 0xE58) \
-    FIELD(UnknownBytes<0xE69 - 0xE5C>, unknownE5C, 0xE5C) \
+    GAP(0xE5C, 0xE68) \
+    FIELD(bool, KeyCtrl, 0xE68) \
     FIELD(bool, KeyShift, 0xE69)
 // clang-format on
 
+// Nothing, for a list's gaps or fields.
+#define SOLMARA_IMGUI_IO_SKIP(...)
+
 struct ImGuiIO {
 #define SOLMARA_IMGUI_IO_DECLARE(type, name, offset) type name;
-    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_DECLARE)
+#define SOLMARA_IMGUI_IO_GAP(first, end) unsigned char gap##first[(end) - (first)];
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_DECLARE, SOLMARA_IMGUI_IO_GAP)
+#undef SOLMARA_IMGUI_IO_GAP
 #undef SOLMARA_IMGUI_IO_DECLARE
     // ... up to imguiIoSize bytes in the host's object
 };
@@ -66,7 +69,7 @@ struct ImGuiIO {
 inline constexpr std::size_t imguiIoSize = 14624;
 
 #define SOLMARA_IMGUI_IO_OFFSET(type, name, offset) static_assert(offsetof(ImGuiIO, name) == (offset));
-SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_OFFSET)
+SOLMARA_IMGUI_IO_FIELDS(SOLMARA_IMGUI_IO_OFFSET, SOLMARA_IMGUI_IO_SKIP)
 #undef SOLMARA_IMGUI_IO_OFFSET
 static_assert(sizeof(ImGuiIO) <= imguiIoSize);
 

@@ -178,9 +178,15 @@ SOLMARA_IMGUI_GAP(281, 281)
 SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (ImGuiMouseButton mouse_button SOLMARA_IMGUI_DEFAULT(0)),
     (mouse_button))
-SOLMARA_IMGUI_GAP(283, 301)
+SOLMARA_IMGUI_GAP(283, 286)
+SOLMARA_IMGUI_ENTRY(287, IsItemDeactivatedAfterEdit, IsItemDeactivatedAfterEdit, bool, (), ())
+SOLMARA_IMGUI_GAP(288, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
-SOLMARA_IMGUI_GAP(303, 333)
+SOLMARA_IMGUI_GAP(303, 313)
+SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
+    (ImGuiKey key, bool repeat SOLMARA_IMGUI_DEFAULT(true)),
+    (key, repeat))
+SOLMARA_IMGUI_GAP(315, 333)
 SOLMARA_IMGUI_ENTRY(334, SetMouseCursor, SetMouseCursor, void, (ImGuiMouseCursor cursor_type), (cursor_type))
 SOLMARA_IMGUI_GAP(335, 366)
 // The draw list's member functions: the list first, and no default arguments (the host's table has none).

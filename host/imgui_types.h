@@ -36,6 +36,7 @@ using ImGuiButtonFlags = int;
 using ImGuiMouseCursor = int;
 using ImGuiCol = int;
 using ImDrawFlags = int;
+using ImGuiKey = int; // 1.90's enumeration of keys, int-sized
 
 // Only ever pointed to: the add-on never looks inside them.
 struct ImFontAtlas;

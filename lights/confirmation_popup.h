@@ -1,6 +1,7 @@
 #pragma once
 
-// The modal popup that asks before an action that cannot be undone.
+// The modal popup that asks before an action that takes much away: clearing the light list, replacing or
+// deleting a light set.
 
 namespace SolmaraAddon {
 

@@ -27,6 +27,7 @@ KeptLight LightHistory::keep(const LightRecord& record) {
 }
 
 void LightHistory::record(Step step) {
+    ++changes_;
     undone_.clear();
     done_.push_back(std::move(step));
     if (done_.size() > capacity) {
@@ -169,6 +170,14 @@ void LightHistory::recordEdit(const KeptLight& before, const LightRecord& after,
     recordChange(std::move(name), before, keep(after));
 }
 
+void LightHistory::recordRename(const KeptLight& before, const LightRecord& after) {
+    if (after.component == nullptr) {
+        return;
+    }
+    const std::string label = before.name.empty() ? "Light " + std::to_string(before.number) : before.name;
+    recordChange("rename " + label, before, keep(after));
+}
+
 void LightHistory::recordMove(const LightRecord& record, const FixedPointPosition& from) {
     if (record.component == nullptr) {
         return;
@@ -264,6 +273,7 @@ HistoryOutcome LightHistory::undo() {
     }
     outcome.result = HistoryOutcome::Result::done;
     undone_.push_back(std::move(step));
+    ++changes_;
     return outcome;
 }
 
@@ -283,6 +293,7 @@ HistoryOutcome LightHistory::redo() {
     }
     outcome.result = HistoryOutcome::Result::done;
     done_.push_back(std::move(step)); // within the cap: it came off this side
+    ++changes_;
     return outcome;
 }
 

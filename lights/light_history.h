@@ -17,6 +17,7 @@
 #include "lights/picture_projection.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // Light 2", or with the widget's label "edit Intensity of Light 2". An edit that changed nothing is no
     // step.
     void recordEdit(const KeptLight& before, const LightRecord& after, std::string_view what = {});
+    // The name of the light was typed anew, which was `before` when the typing began: "rename Light 2", with
+    // the light's label before. A name typed back to what it was is no step.
+    void recordRename(const KeptLight& before, const LightRecord& after);
     // A marker drag of the light ended, which began at `from`: "move Light 2".
     void recordMove(const LightRecord& record, const FixedPointPosition& from);
     // A change to one listed light, from `before`, kept right before it: a step of that name. A light not
@@ -71,6 +75,9 @@ public:
     std::optional<std::string_view> nextUndo() const noexcept;
     std::optional<std::string_view> nextRedo() const noexcept;
     std::size_t undoCount() const noexcept { return done_.size(); }
+    // How many times the lights were changed through the history: a step recorded, undone or redone. It
+    // only grows, so that a change is told from none by comparing two readings.
+    std::uint64_t changes() const noexcept { return changes_; }
     std::size_t redoCount() const noexcept { return undone_.size(); }
 
     // Drops every step.
@@ -96,6 +103,7 @@ private:
     ComponentMaker makeComponent_;
     std::deque<Step> done_;   // oldest first
     std::deque<Step> undone_; // the latest undone last
+    std::uint64_t changes_ = 0;
 };
 
 // The add-on's history of its lights.

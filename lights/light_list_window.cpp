@@ -4,7 +4,9 @@
 #include "lights/confirmation_popup.h"
 #include "lights/control_steps.h"
 #include "lights/game_objects.h"
+#include "lights/history_controls.h"
 #include "lights/light_editor.h"
+#include "lights/light_edits.h"
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_name.h"
@@ -75,7 +77,9 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     }
     gui::SameLine();
     ColorChannels color = colorToChannels(*record.component);
-    if (gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly)) {
+    const bool colored = gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly);
+    lightEdits.watch(record, EditedWidget{"Color of Light ##", "Color"}, colored);
+    if (colored) {
         storeColor(*record.component, color);
         changed = true;
     }
@@ -107,6 +111,7 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
+    lightEdits.settle(record); // an edit of its swatch or editor that ended in this frame
     gui::PopID();
     return actions;
 }
@@ -116,8 +121,9 @@ void drawClearListPopup() {
     if (gui::Button(clearListPopup)) {
         gui::OpenPopup(clearListPopup);
     }
-    if (drawConfirmationPopup(clearListPopup,
-                              "Are you sure you want to clear the list of lights? No undo!\n\n")) {
+    if (drawConfirmationPopup(
+            clearListPopup,
+            "Are you sure you want to clear the list of lights? Undo brings them back.\n\n")) {
         lightHistory.clearLights();
     }
 }
@@ -174,6 +180,8 @@ void drawLightListWindow() {
     if (gui::Checkbox("Show lights in the picture", &picture.showLights)) {
         pictureSettings.set(picture);
     }
+    gui::SameLine();
+    drawHistoryButtons(); // an undo here shows in this frame's rows
     gui::Separator();
 
     const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
@@ -188,6 +196,7 @@ void drawLightListWindow() {
             copySource = record.id;
         }
     }
+    lightEdits.endFrame(); // before the list changes: an edit ends with its light as it was drawn
     for (const LightRecord& record : toRemove) {
         lightHistory.removeLight(record);
     }

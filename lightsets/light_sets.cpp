@@ -3,6 +3,7 @@
 #include "camera/game_camera.h"
 #include "lights/game_objects.h"
 #include "lights/light_class.h"
+#include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_operations.h"
 #include "lightsets/set_file.h"
@@ -13,6 +14,7 @@
 #include "settings/data_file.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace SolmaraAddon {
 namespace {
@@ -52,6 +54,7 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     component->world = findWorld();
     update(component);
     appendLight(component);
+    lightList.back().name = std::move(loaded.name);
     lightList.back().switchedOff = loaded.switchedOff;
     lightList.back().savedIntensity = loaded.savedIntensity;
     // Not stuck, so without a place beside the camera until it is.
@@ -101,7 +104,42 @@ std::string readProblem(const std::string& path, platform::ReadOpening opening) 
     return {};
 }
 
+// The automatic sets' place at the head of a listing, or none.
+std::optional<std::size_t> automaticRank(std::string_view name) {
+    if (CDataFile::NamesEqual(name, automaticSetName)) {
+        return 0;
+    }
+    if (CDataFile::NamesEqual(name, earlierSessionSetName)) {
+        return 1;
+    }
+    return std::nullopt;
+}
+
+bool beforeInListing(const std::string& left, const std::string& right) {
+    const std::optional<std::size_t> a = automaticRank(left);
+    const std::optional<std::size_t> b = automaticRank(right);
+    if (a || b) {
+        return a.value_or(2) < b.value_or(2);
+    }
+    return lessIgnoringCase(left, right);
+}
+
 } // namespace
+
+bool isAutomaticSetName(std::string_view name) noexcept {
+    return automaticRank(name).has_value();
+}
+
+std::string saveNameProblem(std::string_view name) {
+    if (const std::string_view problem = setNameProblem(name); !problem.empty()) {
+        return std::string(problem);
+    }
+    if (const std::optional<std::size_t> rank = automaticRank(name)) {
+        return std::string(*rank == 0 ? automaticSetName : earlierSessionSetName) +
+               " is kept for the automatic save; choose another name.";
+    }
+    return {};
+}
 
 std::string lightSetPath(std::string_view name) {
     return std::string(lightSetFolder) + '/' + std::string(name) + lightSetExtension;
@@ -121,50 +159,75 @@ bool listLightSets(std::vector<std::string>& names) {
             names.push_back(std::move(file));
         }
     }
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    std::sort(names.begin(), names.end(), beforeInListing);
     return listed;
+}
+
+LightsSnapshot takeLightsSnapshot() {
+    LightsSnapshot snapshot;
+    snapshot.coordinateFactor = currentCoordinateFactor();
+    snapshot.lights.reserve(lightList.size());
+    for (std::size_t place = 0; place < lightList.size(); ++place) {
+        if (lightList[place].component != nullptr) {
+            snapshot.lights.push_back(keepLight(lightList[place], place));
+        }
+    }
+    return snapshot;
+}
+
+WrittenSet writeLightSet(std::string_view name, const LightsSnapshot& snapshot) {
+    WrittenSet outcome;
+    if (outcome.problem = folderProblem(); !outcome.problem.empty()) {
+        return outcome;
+    }
+    if (!platform::createDirectory(lightSetFolder)) {
+        outcome.problem = std::string(": the folder ") + lightSetFolder + " cannot be made";
+        return outcome;
+    }
+    const std::string path = lightSetPath(name);
+    const platform::FileKind before = platform::fileKindAt(path.c_str());
+    if (outcome.problem = kindProblem(path, before); !outcome.problem.empty()) {
+        return outcome;
+    }
+    outcome.earlierSet = before == platform::FileKind::regularFile;
+    CDataFile file; // a set is written whole: what the file held before is not read
+    bool stored = true;
+    for (const KeptLight& light : snapshot.lights) {
+        stored = writeLightSection(file, "Light " + std::to_string(++outcome.lights), light,
+                                   snapshot.coordinateFactor) &&
+                 stored;
+    }
+    file.SetFileName(path);
+    outcome.written = stored && file.Save();
+    if (!outcome.written) {
+        file.DiscardChanges(); // a failed save is final: the object's end must not try again
+    }
+    return outcome;
 }
 
 std::vector<std::string> saveLightSet(std::string_view name) {
     if (std::string problem = nameProblem(name); !problem.empty()) {
         return {problem};
     }
+    if (isAutomaticSetName(name)) {
+        return {prefix + saveNameProblem(name)};
+    }
     const std::string set(name);
     if (lightList.empty()) {
         return {prefix + "There are no lights to save."};
     }
-    if (const std::string problem = folderProblem(); !problem.empty()) {
-        return {prefix + "Could not save " + set + problem + "."};
+    const WrittenSet written = writeLightSet(name, takeLightsSnapshot());
+    if (!written.problem.empty()) {
+        return {prefix + "Could not save " + set + written.problem + "."};
     }
-    if (!platform::createDirectory(lightSetFolder)) {
-        return {prefix + "Could not save " + set + ": the folder " + lightSetFolder + " cannot be made."};
-    }
-    const std::string path = lightSetPath(name);
-    const platform::FileKind before = platform::fileKindAt(path.c_str());
-    if (const std::string problem = kindProblem(path, before); !problem.empty()) {
-        return {prefix + "Could not save " + set + problem + "."};
-    }
-    const double coordinateFactor = currentCoordinateFactor();
-    CDataFile file; // a set is written whole: what the file held before is not read
-    std::size_t written = 0;
-    bool stored = true;
-    for (const LightRecord& record : lightList) {
-        if (record.component != nullptr) {
-            stored =
-                writeLightSection(file, "Light " + std::to_string(++written), record, coordinateFactor) &&
-                stored;
-        }
-    }
-    file.SetFileName(path);
-    if (!stored || !file.Save()) {
-        file.DiscardChanges(); // a failed save is final: the object's end must not try again
-        if (before == platform::FileKind::regularFile) {
+    if (!written.written) {
+        if (written.earlierSet) {
             return {prefix + "Could not save " + set +
                     "; the set saved before under that name is unchanged."};
         }
         return {prefix + "Could not save " + set + "."};
     }
-    return {prefix + "Saved " + counted(written, "light", "lights") + " as " + set + "."};
+    return {prefix + "Saved " + counted(written.lights, "light", "lights") + " as " + set + "."};
 }
 
 std::vector<std::string> loadLightSet(std::string_view name) {
@@ -187,6 +250,7 @@ std::vector<std::string> loadLightSet(std::string_view name) {
         return {prefix + "Could not read the light set " + set + readProblem(path, reading.opening) + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
+    const std::size_t firstLoaded = lightList.size();
     LoadCounts counts;
     const std::vector<DataFileSection>& sections = file.GetSections();
     for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
@@ -199,8 +263,28 @@ std::vector<std::string> loadLightSet(std::string_view name) {
             loadLight(sections[i], *type, coordinateFactor, counts);
         }
     }
+    lightHistory.recordLoad(set, firstLoaded);
     logSetReading(set, reading, counts.reading);
     return loadMessages(set, reading, counts);
+}
+
+std::size_t lightsInSet(std::string_view name) {
+    const std::string path = lightSetPath(name);
+    if (!folderProblem().empty() || platform::fileKindAt(path.c_str()) != platform::FileKind::regularFile) {
+        return 0; // looked at first: the file class would report a missing file
+    }
+    CDataFile file;
+    DataFileReading reading;
+    const bool read = file.Load(path, lightSetReadRules, reading);
+    file.DiscardChanges();
+    const std::vector<DataFileSection>& sections = file.GetSections();
+    if (!read || sections.size() < 2) {
+        return 0;
+    }
+    // The first, unnamed section holds no light.
+    return static_cast<std::size_t>(
+        std::count_if(sections.begin() + 1, sections.end(),
+                      [](const DataFileSection& section) { return lightTypeOf(section).has_value(); }));
 }
 
 std::vector<std::string> deleteLightSet(std::string_view name) {

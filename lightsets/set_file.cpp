@@ -2,6 +2,7 @@
 
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"
+#include "lights/light_name.h"
 #include "lightsets/set_values.h"
 
 #include <algorithm>
@@ -203,13 +204,17 @@ double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcep
     return factor > 0.0f && std::isfinite(factor) ? static_cast<double>(factor) : 1.0;
 }
 
-bool writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+bool writeLightSection(CDataFile& file, const std::string& section, const KeptLight& kept,
                        double coordinateFactor) {
-    const entLightComponent& light = *record.component;
+    entLightComponent light{}; // the kept bytes in a component of its own, read as the game's would be
+    writeKeptBytes(kept, light);
     bool stored = file.CreateSection(section, "");
     const auto set = [&](const char* key, const std::string& value) {
         stored = file.SetValue(key, value, "", section) && stored;
     };
+    if (!kept.name.empty()) { // a set of unnamed lights is written as before names were kept
+        set(nameKey, kept.name);
+    }
     set(lightTypeField.label, fieldText(light, lightTypeField));
     std::vector<std::string> position;
     for (const std::int32_t step : light.position) {
@@ -226,9 +231,9 @@ bool writeLightSection(CDataFile& file, const std::string& section, const LightR
             set(row.label, fieldText(light, row));
         }
     }
-    set(switchedOffKey, values::flagText(record.switchedOff));
-    set(savedIntensityKey, values::floatText(record.savedIntensity));
-    set(followAtItsPlaceKey, values::flagText(record.followAtItsPlace));
+    set(switchedOffKey, values::flagText(kept.switchedOff));
+    set(savedIntensityKey, values::floatText(kept.savedIntensity));
+    set(followAtItsPlaceKey, values::flagText(kept.followAtItsPlace));
     return stored;
 }
 
@@ -253,6 +258,10 @@ void readLightSection(const DataFileSection& section, std::int32_t type, LightRe
             note(readValue(key->value), label, *key, section, reading);
         }
     };
+    // A line of the file loses its blanks at the end, so a name's blanks around it are not kept either way.
+    read(nameKey, [&](const std::string& text) {
+        return setLightName(record, values::trimmed(text)) ? Reading::taken : Reading::unreadable;
+    });
     read(positionKey, [&](const std::string& text) { return readPosition(text, coordinateFactor, light); });
     read(orientationKey, [&](const std::string& text) { return readOrientation(text, light); });
     for (const auto& table : aspectTables) {

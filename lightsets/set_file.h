@@ -1,10 +1,12 @@
 #pragma once
 
 // One light as one section of a light set file. The keys are the light editor's labels ("Type", "Color",
-// "Intensity", ...) for every field it shows, with "Position" (world units x, y, z), "Orientation" (the
-// quaternion x, y, z, w), "Switched off", "Saved intensity" and "Follow at its place" beside them. A section
-// holds every field whatever the light's type, so a light comes back with the very same aspects.
+// "Intensity", ...) for every field it shows, with "Name" (only for a light that has one), "Position"
+// (world units x, y, z), "Orientation" (the quaternion x, y, z, w), "Switched off", "Saved intensity" and
+// "Follow at its place" beside them. A section holds every field whatever the light's type, so a light comes
+// back with the very same aspects.
 
+#include "lights/kept_light.h"
 #include "lights/light_record.h"
 #include "settings/data_file.h"
 
@@ -15,6 +17,7 @@
 
 namespace SolmaraAddon {
 
+inline constexpr const char* nameKey = "Name";
 inline constexpr const char* positionKey = "Position";
 inline constexpr const char* orientationKey = "Orientation";
 inline constexpr const char* switchedOffKey = "Switched off";
@@ -27,9 +30,9 @@ inline constexpr const char* followAtItsPlaceKey = "Follow at its place";
 // with a factor that is not a positive number, so that a position is never lost in the conversion.
 double setCoordinateFactor(const Tavo::GameSpecific::Camera* gameCamera) noexcept;
 
-// Writes the record's light as a new section of that name. False when the file held that section already
-// or a value could not be stored.
-[[nodiscard]] bool writeLightSection(CDataFile& file, const std::string& section, const LightRecord& record,
+// Writes the kept light as a new section of that name. False when the file held that section already or a
+// value could not be stored. It reads nothing but the kept light, so it may run on any thread.
+[[nodiscard]] bool writeLightSection(CDataFile& file, const std::string& section, const KeptLight& light,
                                      double coordinateFactor);
 
 // The light type the section's "Type" names (an item of the editor's combo, or its number), or none.
@@ -46,11 +49,12 @@ struct SectionReading {
     std::vector<Value> clamped;    // values outside the editor's range, clamped to it
 };
 
-// Writes the section's values into the record's component and the record's switched-off state, saved
-// intensity and follow choice; the type is `type`. A key that is missing or whose value does not read (an
-// orientation of four zeros among them) leaves its field as it is. A value outside the editor's range is
-// clamped to that range, widened to take the value the field holds before (the game's constructor gives some
-// fields a value outside the editor's range, and a light saved with it must come back unchanged).
+// Writes the section's values into the record's component and the record's name, switched-off state, saved
+// intensity and follow choice; the type is `type`. A name that cannot be a light's (light_name.h) is not
+// taken. A key that is missing or whose value does not read (an orientation of four zeros among them) leaves
+// its field as it is. A value outside the editor's range is clamped to that range, widened to take the value
+// the field holds before (the game's constructor gives some fields a value outside the editor's range, and a
+// light saved with it must come back unchanged).
 void readLightSection(const DataFileSection& section, std::int32_t type, LightRecord& record,
                       double coordinateFactor, SectionReading& reading);
 

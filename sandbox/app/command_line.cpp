@@ -18,6 +18,9 @@ constexpr CommandLineOption options[] = {
     {"--script", "FILE", "replays the script headless (docs/sandbox-scripts.md); needs --out"},
     {"--out", "DIR", "where the replay writes its screenshots (PNG) and summary.txt"},
     {"--leave-out-site", "NAME", "a game image without that code site; may be given more than once"},
+    {"--light-sets", "DIR",
+     "the light sets (.ini) the replay starts with: copied into\n"
+     "the output folder's SolmaraLights, which starts empty without"},
     {"--camera-tools-delay", "SECONDS|never",
      "when the camera tools connect (default 0.5, or the script's);\n"
      "never: start the add-on with \"Initialize Solmara\" on its page"},
@@ -61,6 +64,8 @@ Result<> take(CommandLine& command, std::string_view name, const std::string& va
         command.scriptPath = value;
     } else if (name == "--out") {
         command.outputDirectory = value;
+    } else if (name == "--light-sets") {
+        command.lightSetsDirectory = value;
     } else if (name == "--leave-out-site") {
         if (!isCodeSite(value)) {
             return failure("--leave-out-site needs a code site of the game, got \"" + value +
@@ -109,6 +114,9 @@ Result<CommandLine> parseCommandLine(int argc, const char* const* argv) {
     }
     if (command.scriptPath.empty() && !command.outputDirectory.empty()) {
         return failure("--out DIR needs --script FILE, the replay that fills it");
+    }
+    if (command.scriptPath.empty() && !command.lightSetsDirectory.empty()) {
+        return failure("--light-sets DIR needs --script FILE, the replay that starts with them");
     }
     return command;
 }

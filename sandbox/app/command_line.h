@@ -16,6 +16,7 @@ struct CommandLine {
     std::string scriptPath;      // headless replay when given
     std::string outputDirectory; // where the replay puts its screenshots and summary
     std::vector<std::string> leftOutSites;
+    std::string lightSetsDirectory; // sets the replay starts with, copied into DIR/SolmaraLights
     // Overrides the script's: seconds until the camera tools connect, or they never do.
     bool cameraToolsDelayGiven = false;
     std::optional<float> cameraToolsDelay;

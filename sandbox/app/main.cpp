@@ -32,6 +32,7 @@ int replay(const CommandLine& command) {
     applyOptions(command, script->settings);
     ReplayOptions options;
     options.outputDirectory = command.outputDirectory;
+    options.lightSetsDirectory = command.lightSetsDirectory;
     options.scriptName = std::filesystem::path(command.scriptPath).filename().string();
     const ReplayOutcome outcome = runReplay(*script, options);
     if (!outcome.completed) {

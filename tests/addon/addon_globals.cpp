@@ -11,12 +11,14 @@
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "lights/light_class.h"
+#include "lights/light_edits.h"
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
 #include "lights/light_markers_overlay.h"
 #include "lights/light_messages.h"
 #include "lights/light_selection.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_host.h"
 #include "settings/published_picture_settings.h"
 
@@ -29,6 +31,8 @@ namespace addon_testing {
 void resetAddonGlobals() {
     using namespace SolmaraAddon;
     waitForStartupRuns();
+    resetStartupOfferForTesting();
+    automaticSave.resetForTesting(); // a write under way ends first: it writes into the working folder
     solmaraManager.resetForTesting();
     pendingBinding = KeyBinding{}; // as loaded: no key and an empty text
     pendingLightsOffBinding = KeyBinding{};
@@ -42,6 +46,7 @@ void resetAddonGlobals() {
     pickedLight = noLightId;
     resetLightMarkersForTesting();
     pictureSettings.set(PictureSettings{});
+    lightEdits.forget();
     takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();

@@ -5,6 +5,8 @@
 #include "addon/notifications.h"
 #include "addon/solmara_manager.h"
 #include "lights/light_game_fixture.h"
+#include "game/light_component.h"
+#include "host/imgui_flags.h"
 #include "lights/light_history.h"
 #include "lights/light_list.h"
 #include "lights/light_list_window.h"
@@ -175,6 +177,32 @@ TEST_F(OverlayFrame, HidingTheLightWindowDuringADragLetsGoOfTheMarkerAndRecordsT
     static_cast<void>(lightHistory.undo());
     EXPECT_EQ(readLightPosition(*light), start);
     game.reset();
+}
+
+// Ctrl+Z is read from Dear ImGui's keyboard in the overlay frame while the light window is shown; the
+// runtime is asked about no key for it.
+TEST_F(OverlayFrame, UndoesWithCtrlZFromDearImGuisKeyboardWhileTheWindowIsShownAndAsksTheRuntimeNothing) {
+    REDEngine::entLightComponent component{};
+    LightRecord& record = lightList.emplace_back();
+    record.component = &component; // a rename writes nothing into the game
+    record.number = 1;
+    record.id = newLightId();
+    ASSERT_TRUE(lightHistory.renameLight(record, "Key light"));
+    imgui.io().KeyCtrl = true;
+
+    imgui.pressKey(host::imgui::key::z);
+    overlayFrame(); // hidden: the keys are the game's
+    EXPECT_EQ(lightList[0].name, "Key light");
+
+    showLightWindow = true;
+    imgui.pressKey(host::imgui::key::z);
+    overlayFrame();
+    EXPECT_EQ(lightList[0].name, "");
+    overlayFrame();
+    EXPECT_THAT(imgui.transcript(),
+                testing::Contains("Text \"Solmara Addon: Undid rename Light 1.\" fmt=\"%s\""));
+    EXPECT_THAT(host.queries(), IsEmpty());
+    lightList.clear();
 }
 
 TEST(LightMessages, KeepOnlyAFewWhileNoOverlayFrameTakesThem) {

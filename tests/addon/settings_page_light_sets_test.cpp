@@ -101,9 +101,12 @@ std::vector<std::string> savedSets(const std::vector<std::string>& names) {
         lines.push_back("Text \"No light sets saved yet.\"");
     }
     for (const std::string& name : names) {
-        lines.insert(lines.end(), {"PushID \"" + name + "\"", "AlignTextToFramePadding",
-                                   "Text \"" + name + "\" fmt=\"%s\"", "SameLine", "Button \"Load\"",
-                                   "SameLine", "Button \"Delete\"", "PopID"});
+        const std::string text =
+            isAutomaticSetName(name)
+                ? "Text \"" + name + " (saved automatically)\" fmt=\"%s (saved automatically)\""
+                : "Text \"" + name + "\" fmt=\"%s\"";
+        lines.insert(lines.end(), {"PushID \"" + name + "\"", "AlignTextToFramePadding", text, "SameLine",
+                                   "Button \"Load\"", "SameLine", "Button \"Delete\"", "PopID"});
     }
     lines.push_back("BeginPopupModal \"Delete light set\" flags=64");
     return lines;
@@ -145,9 +148,13 @@ TEST_F(LightSetsOnThePage, ABadNameIsShownWithItsMessageAndSaveLightsDoesNothing
         const char* name;
         const char* message;
     };
-    for (const Case& c : {Case{"a/b", "A name may hold only letters, digits, spaces, '-' and '_'."},
-                          Case{"con", "Windows keeps that name for a device."},
-                          Case{" x", "A name may not begin or end with a space."}}) {
+    for (const Case& c :
+         {Case{"a/b", "A name may hold only letters, digits, spaces, '-' and '_'."},
+          Case{"con", "Windows keeps that name for a device."},
+          Case{" x", "A name may not begin or end with a space."},
+          Case{"Last session", "Last session is kept for the automatic save; choose another name."},
+          Case{"previous Session",
+               "Previous session is kept for the automatic save; choose another name."}}) {
         SCOPED_TRACE(c.name);
         imgui.setValue(nameField, std::string(c.name));
         drawPage(); // typed: the field shows it from the next frame
@@ -168,6 +175,17 @@ TEST_F(LightSetsOnThePage, SaveLightsWritesTheSetSaysSoAndListsItInTheSameFrame)
     EXPECT_THAT(drawHeader(), ElementsAreArray(joined(nameLines("Studio", nullptr), savedSets({"Studio"}))));
     EXPECT_TRUE(std::filesystem::is_regular_file(lightSetPath("Studio")));
     EXPECT_THAT(notificationTexts(), ElementsAre("Solmara Addon: Saved 2 lights as Studio."));
+}
+
+TEST_F(LightSetsOnThePage, ListsTheAutomaticSetsFirstAndSaysTheyWereSavedAutomatically) {
+    std::filesystem::create_directories(lightSetFolder);
+    for (const char* name : {"Alley", "Previous session", "Last session", "Zoo"}) {
+        testing_support::writeBytes(lightSetPath(name), "");
+    }
+    imgui.click(header);
+    EXPECT_THAT(drawHeader(),
+                ElementsAreArray(joined(nameLines("", "Give the set a name."),
+                                        savedSets({"Last session", "Previous session", "Alley", "Zoo"}))));
 }
 
 TEST_F(LightSetsOnThePage, ReadsTheFolderWhenTheHeaderOpensAndOnRefreshOnly) {

@@ -4,6 +4,7 @@
 
 #include "addon/camera_tools_link.h"
 #include "addon/event_handlers.h"
+#include "addon/notifications.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
 #include "addon_globals.h"
@@ -12,6 +13,7 @@
 #include "camera/game_camera.h"
 #include "host/gui.h"
 #include "lights/light_class.h"
+#include "lightsets/light_sets.h"
 #include "sandbox/standins/game/install_stand_in_game.h"
 #include "sandbox/standins/game/stand_in_game.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
@@ -23,7 +25,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,41 @@ TEST_F(StartupInGame, WithEverySiteFoundTheAddOnIsReadyWithSevenAddresses) {
     EXPECT_EQ(game.callKinds(), (std::vector{GameCallKind::getTypeRegistry, GameCallKind::findClass}));
     EXPECT_EQ(solmaraManager.listMissingBlocks(), "The following AOBs weren't found: \n");
 }
+
+// The first start-up of a game session offers the lights the automatic save kept, when there are any; a
+// later start-up of that session does not again, and a set without a light is no offer.
+struct LastLights {
+    const char* name;
+    const char* file; // "Last session"; none: no file
+    int offers;
+};
+
+class StartupOfferingTheLastLights : public StartupInGame, public testing::WithParamInterface<LastLights> {};
+
+TEST_P(StartupOfferingTheLastLights, OffersThemOnceASession) {
+    if (GetParam().file != nullptr) {
+        std::filesystem::create_directories(lightSetFolder);
+        testing_support::writeBytes(lightSetPath(automaticSetName), GetParam().file);
+    }
+    runStartup(solmaraManager);
+    runStartup(solmaraManager);
+    ASSERT_EQ(solmaraManager.state.load(), StartupState::Ready);
+    std::vector<std::string> offers;
+    for (const Notification& notification : pendingNotifications()) {
+        if (notification.text == lastLightsMessage) {
+            offers.push_back(notification.text);
+        }
+    }
+    EXPECT_EQ(offers.size(), static_cast<std::size_t>(GetParam().offers));
+    EXPECT_EQ(std::string(lastLightsMessage),
+              "Solmara Addon: Your last lights were saved automatically; load them from Light sets.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastSession, StartupOfferingTheLastLights,
+    testing::Values(LastLights{"TwoLights", "[Light 1]\nType=Spot\n[Light 2]\nType=Point\n", 1},
+                    LastLights{"NoLight", "[Light 1]\nType=Laser\n", 0}, LastLights{"NoFile", nullptr, 0}),
+    [](const testing::TestParamInfo<LastLights>& param) { return std::string(param.param.name); });
 
 TEST_F(StartupInGame, OneMissingSiteMakesTheGameIncompatibleWithoutTouchingIt) {
     game.leaveOutSite(blockName::cameraSystem);

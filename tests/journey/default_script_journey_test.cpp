@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -105,21 +107,36 @@ TEST_F(DefaultScriptJourney, DoesEveryStepAndWritesEachScreenshotAsAPng) {
 
 // "Create light" constructs a component (in no world until "Create" places it), "Copy" makes one, "X"
 // destroys one, "Yes" in the clear popup destroys them all and "Load" makes the lights "Save lights" saved;
-// no other step changes what the game holds.
+// "Undo" takes back the last of those the script made and did not undo (the script undoes no other step
+// with the button), "Redo" makes it again; no other step changes what the game holds.
 TEST_F(DefaultScriptJourney, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
     std::size_t expected = 0;
     std::size_t saved = 0;
     bool pending = false;
     bool clearing = false;
+    std::vector<std::ptrdiff_t> done;   // how many lights each counted click added, the latest last
+    std::vector<std::ptrdiff_t> undone; // and those undone
     for (const StepRecord& record : replay.outcome.steps) {
         if (record.step.kind == StepKind::click) {
             const std::string& label = record.step.text;
+            const std::size_t before = expected;
             expected += label == "Create light" || label == "Copy" ? 1 : 0;
             expected -= label == "X" ? 1 : 0;
             expected = label == "Yes" && clearing ? 0 : expected;
             saved = label == "Save lights" ? expected : saved;
             expected += label == "Load" ? saved : 0;
             pending = label == "Create light" || (pending && label != "Create");
+            if (label == "Undo" && !done.empty()) {
+                expected = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(expected) - done.back());
+                undone.push_back(done.back());
+                done.pop_back();
+            } else if (label == "Redo" && !undone.empty()) {
+                expected = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(expected) + undone.back());
+                done.push_back(undone.back());
+                undone.pop_back();
+            } else if (expected != before) {
+                done.push_back(static_cast<std::ptrdiff_t>(expected) - static_cast<std::ptrdiff_t>(before));
+            }
         }
         clearing = contains(record.windows, "Clear light list");
         ASSERT_EQ(record.lights.size(), expected)

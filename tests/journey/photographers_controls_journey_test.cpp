@@ -149,10 +149,10 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     const double cosine = static_cast<double>(dot(forward, toCamera)) / length(toCamera);
     EXPECT_LT(std::acos(std::min(cosine, 1.0)) * 180.0 / std::numbers::pi, 0.1);
 
-    // Back where the lights were loaded, the spot still points there, and the floor where it points is lit
-    // blue, which it was not while the spot was off.
+    // Back where the camera stood before the spot was switched on and aimed, the spot still points there, and
+    // the floor where it points is lit blue, which it was not while the spot was off.
     const StepRecord& back = steps[shot("47-spot-shines-where-the-camera-stood")];
-    const StepRecord& unlit = steps[shot("25-lights-back-where-they-were")];
+    const StepRecord& unlit = steps[shot("45-candle-preset-on-the-area-light")];
     EXPECT_LT(length(back.camera.position - unlit.camera.position), 1e-3f);
     EXPECT_EQ(std::memcmp(light(back, spot).fields.orientation, aimedSpot.fields.orientation, 16), 0);
     EXPECT_GT(light(back, spot).fields.intensity, 0.0f);
@@ -160,7 +160,7 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     const Vec3 onTheFloor = from + forward * (-from.z / forward.z);
     const auto pixel = project(back.camera, replay.outcome.lens, onTheFloor);
     ASSERT_TRUE(pixel) << "where the spot points is out of the picture";
-    const Rgb before = replay.world("25-lights-back-where-they-were").meanAround(pixel->x, pixel->y, 4);
+    const Rgb before = replay.world("45-candle-preset-on-the-area-light").meanAround(pixel->x, pixel->y, 4);
     const Rgb after = replay.world("47-spot-shines-where-the-camera-stood").meanAround(pixel->x, pixel->y, 4);
     EXPECT_GT(after.b, before.b + 20.0);
     EXPECT_GT(after.b - before.b, after.r - before.r);

@@ -71,7 +71,7 @@ TEST_F(TheLightEditorTranscript, OfAnAreaLightShowsTheAnglesFromTheFrameAfterSpo
     light->lightType = area;
     imgui.click("Spotlight capsule");
     EXPECT_TRUE(drawEditor(false));
-    EXPECT_TRANSCRIPT(imgui.transcript(), file, "full: area");
+    EXPECT_TRANSCRIPT(imgui.transcript(), file, "full: area, capsule ticked");
     EXPECT_TRUE(light->spotlightCapsule);
     EXPECT_FALSE(drawEditor(false));
     EXPECT_TRANSCRIPT(imgui.transcript(), file, "full: area with capsule");

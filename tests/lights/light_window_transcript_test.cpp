@@ -67,7 +67,7 @@ TEST_F(TheLightWindowTranscript, GreysTheNameOfASwitchedOffLightAndKeepsItsRowAs
     drawWindow();
     EXPECT_TRANSCRIPT(transcript(), file, "three lights, light 2 off");
     drawWindow();
-    EXPECT_TRANSCRIPT(transcript(), file, "three lights");
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights after a step"); // the toggles can be undone
 }
 
 TEST_F(TheLightWindowTranscript, ShowsTheEditorOfEachTypeInTheRowOfItsLight) {
@@ -96,7 +96,7 @@ TEST_F(TheLightWindowTranscript, ShowsTheEditorOfEachTypeInTheRowOfItsLight) {
     drawWindow();
     EXPECT_TRANSCRIPT(transcript(), file, "editor of light 2: closed");
     drawWindow();
-    EXPECT_TRANSCRIPT(transcript(), file, "three lights");
+    EXPECT_TRANSCRIPT(transcript(), file, "three lights after a step");
 }
 
 TEST_F(TheLightWindowTranscript, OfTheNewLightPopupIsTheEditorInCreationMode) {
@@ -143,7 +143,7 @@ TEST_F(TheLightWindowTranscript, OfTheClearListPopupAsksBeforeClearing) {
     drawWindow();
     EXPECT_TRANSCRIPT(transcript(), file, "clear list: yes");
     drawWindow();
-    EXPECT_TRANSCRIPT(transcript(), file, "empty list");
+    EXPECT_TRANSCRIPT(transcript(), file, "empty list after a step"); // the clear can be undone
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 
 #include "lights/light_editor_fields.h"
 #include "lights/light_field_access.h"
+#include "lights/light_history.h"
 #include "lightsets/light_sets.h"
+#include "support/scratch_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -160,6 +164,86 @@ TEST_F(ALightSetRoundTrip, AddsToTheLightsAlreadyInTheListAndNumbersThemOnFromTh
     ASSERT_EQ(lightList.size(), 3u);
     EXPECT_EQ(lightList[2].number, 3);
     EXPECT_EQ(game.liveComponents().size(), 3u);
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// Names, as the editor takes them, come back from a set; the blanks around one are not kept by the file.
+struct NameCase {
+    const char* what;
+    std::string name;
+    std::string loaded;
+};
+
+class ANamedLightsRoundTrip : public lightsets_testing::LightSetsInTheGame,
+                              public testing::WithParamInterface<NameCase> {};
+
+TEST_P(ANamedLightsRoundTrip, BringsTheNameBackBesideAnUnnamedLight) {
+    createdLight();
+    createdLight();
+    lightList[1].name = GetParam().name;
+    ASSERT_THAT(saveLightSet("named"), testing::ElementsAre("Solmara Addon: Saved 2 lights as named."));
+    clearLights();
+    ASSERT_THAT(loadLightSet("named"), testing::ElementsAre("Solmara Addon: Loaded 2 lights from named."));
+    ASSERT_EQ(lightList.size(), 2u);
+    EXPECT_EQ(lightList[0].name, "");
+    EXPECT_EQ(lightList[1].name, GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ANamedLightsRoundTrip,
+    testing::Values(NameCase{"Plain", "Key light", "Key light"},
+                    NameCase{"SixtyFourCharactersOfFourBytes", repeated("\xF0\x9F\x92\xA1", 64),
+                             repeated("\xF0\x9F\x92\xA1", 64)},
+                    NameCase{"WithTheFilesOwnMarks", "[rim] = back; #2", "[rim] = back; #2"},
+                    NameCase{"BlanksAround", "  fill  ", "fill"}),
+    [](const testing::TestParamInfo<NameCase>& param) { return std::string(param.param.what); });
+
+// A set written before lights had names, and names a hand made that no light can have.
+TEST_F(ALightSetRoundTrip, LoadsASetWithoutNamesAsBeforeAndLeavesOutANameNoLightCanHave) {
+    std::filesystem::create_directories(lightSetFolder);
+    testing_support::writeBytes(lightSetPath("old"), "[Light 1]\nType=Spot\nIntensity=50\n");
+    EXPECT_THAT(loadLightSet("old"), testing::ElementsAre("Solmara Addon: Loaded 1 light from old."));
+    ASSERT_EQ(lightList.size(), 1u);
+    EXPECT_EQ(lightList[0].name, "");
+    EXPECT_EQ(lightList[0].component->lightType, 1);
+
+    testing_support::writeBytes(lightSetPath("hand"), "[Light 1]\nType=Point\nName=" + std::string(65, 'n') +
+                                                          "\n[Light 2]\nType=Point\nName=Rim\n");
+    EXPECT_THAT(
+        loadLightSet("hand"),
+        testing::ElementsAre("Solmara Addon: Loaded 2 lights from hand.",
+                             "Solmara Addon: Kept the game's value for 1 value in hand that could not be "
+                             "read, e.g. Name of Light 1, line 3."));
+    ASSERT_EQ(lightList.size(), 3u);
+    EXPECT_EQ(lightList[1].name, "");
+    EXPECT_EQ(lightList[2].name, "Rim");
+}
+
+// A load is one step: undone, its lights leave the list and the game; redone, they come back.
+TEST_F(ALightSetRoundTrip, IsOneStepOfTheHistoryThatUndoTakesBackWhole) {
+    createdLight();
+    createdLight();
+    lightList[0].name = "Key";
+    ASSERT_THAT(saveLightSet("pair"), testing::ElementsAre("Solmara Addon: Saved 2 lights as pair."));
+    createdLight();
+    lightHistory.forget();
+    ASSERT_THAT(loadLightSet("pair"), testing::ElementsAre("Solmara Addon: Loaded 2 lights from pair."));
+    ASSERT_EQ(lightList.size(), 5u);
+    EXPECT_EQ(lightHistory.nextUndo(), "load pair");
+
+    EXPECT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+    EXPECT_EQ(lightList.size(), 3u);
+    EXPECT_EQ(game.liveComponents().size(), 3u);
+    EXPECT_EQ(lightHistory.redo().result, HistoryOutcome::Result::done);
+    ASSERT_EQ(lightList.size(), 5u);
+    EXPECT_EQ(lightList[3].name, "Key");
 }
 
 } // namespace

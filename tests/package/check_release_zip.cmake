@@ -88,13 +88,18 @@ expect_phrases("in THE LIGHT WINDOW" "${section}"
     "\"X\"" "\"Edit\"" "\"Toggle on/off\"" "\"Copy\"" "\"Stick light to camera\""
     "greyed while the light is switched off"
     "\"Pitch\", \"Yaw\" and \"Roll\"" "in radians"
-    "\"Clear light list\"")
+    "\"Clear light list\""
+    "\"Undo\" and \"Redo\"" "Ctrl+Z undoes too" "\"Undo: remove Light 2\""
+    "\"Name\" at the top of a light's editor, up to 64 characters")
 guide_section("LIGHTS IN THE PICTURE" section)
 expect_phrases("in LIGHTS IN THE PICTURE" "${section}"
     "\"Show lights in the picture\"" "Click its marker" "Hold Shift while you drag" "Press Esc"
     "\"Field of view spans\"" "\"Field of view (degrees)\"")
 guide_section("LIGHT SETS" section)
-expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"Yes\" replaces it")
+expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"Yes\" replaces it"
+    "the light set \"Last session\"" "\"(saved automatically)\""
+    "\"Solmara Addon: Your last lights were saved automatically; load them from Light sets.\""
+    "\"Previous session\"")
 guide_section("GAME VERSIONS" section)
 expect_phrases("in GAME VERSIONS" "${section}"
     "This release, Solmara ${VERSION}, was made for the game version: ${GAME_VERSION}."

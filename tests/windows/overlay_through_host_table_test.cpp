@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ constexpr const char* lightWindow = "Solmara Reshade Addon. By Pella & Dorvik.";
 constexpr std::size_t mouseDrawCursorByte = 88;
 constexpr unsigned keyF3 = 0x72;
 constexpr unsigned keyEscape = 0x1B;
+constexpr std::size_t wantTextInputByte = 204;
+constexpr std::size_t keyCtrlByte = 3688;
+constexpr std::size_t keyShiftByte = 3689;
 
 std::vector<unsigned char> ioPattern(std::size_t size) {
     std::vector<unsigned char> bytes(size);
@@ -206,6 +210,73 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
 
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
+// Undo and Redo with their tooltip, the editor's name field, the keys read from the host's Dear ImGui (slot
+// 314, the modifiers from the IO object, which says no text field is typed into), an edit that ends when
+// its widget is let go (slots 280 and 287), and the automatic save written on a thread of the DLL's own.
+TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMouseDrawCursorOfItsIo) {
+    std::filesystem::remove_all("SolmaraLights"); // the working directory is the host's, shared
+    std::vector<unsigned char> host = pattern;
+    host[wantTextInputByte] = 0;
+    host[keyCtrlByte] = 1;
+    host[keyShiftByte] = 0;
+    std::copy(host.begin(), host.end(), table.ioBytes().begin());
+    loadAndConnect();
+    ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
+    table.click("Open window");
+    hostFrame();
+    hostFrame();
+    ASSERT_TRUE(drew(std::string("Begin \"") + lightWindow + "\" p_open=true"));
+    EXPECT_TRUE(drew("Button \"Undo\"")); // disabled: nothing to undo yet
+    table.click("Create light");
+    hostFrame();
+    table.click("Create");
+    hostFrame();
+    table.click("Edit");
+    hostFrame();
+
+    table.setValue("Name", std::string("Key light"));
+    hostFrame();
+    EXPECT_TRUE(drew("InputText \"Name\" v=\"\" size=257"));
+    EXPECT_TRUE(drew("IsItemActive"));
+    table.hold("Intensity");
+    table.setValue("Intensity", 300.0f);
+    hostFrame();
+    hostFrame(); // let go: one step
+    EXPECT_TRUE(drew("IsItemDeactivatedAfterEdit"));
+    EXPECT_TRUE(drew("Text \"Key light\" fmt=\"%s\""));
+    table.hover("Undo");
+    hostFrame();
+    EXPECT_TRUE(drew("SetTooltip \"Undo: edit Intensity of Key light\" fmt=\"%s\""));
+
+    table.pressKey(571); // Z, with Ctrl held
+    hostFrame();
+    EXPECT_TRUE(drew("IsKeyPressed key=571"));
+    table.click("Undo");
+    hostFrame();
+    hostFrame();
+    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "both steps undone";
+    EXPECT_TRUE(drew("Text \"Solmara Addon: Undid rename Light 1.\" fmt=\"%s\""));
+
+    table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save
+    hostFrame();
+    table.setTime(10.0);
+    hostFrame();
+    EXPECT_TRUE(
+        eventually([] { return std::filesystem::is_regular_file("SolmaraLights/Last session.ini"); }));
+    hostFrame();
+
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    std::vector<std::size_t> changed;
+    const auto bytes = table.ioBytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != host[i]) {
+            changed.push_back(i);
+        }
+    }
+    EXPECT_EQ(changed, std::vector<std::size_t>{mouseDrawCursorByte});
+    unload();
+    EXPECT_TRUE(windows_testing::addonLeaves()); // the writing thread had let go of it
+    std::filesystem::remove_all("SolmaraLights");
 }
 
 TEST_F(TheAddonThroughTheHostsTable, CarriesTheIncompatibleGamesPage) {

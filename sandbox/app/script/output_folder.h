@@ -1,7 +1,8 @@
 #pragma once
 
 // The replay's output folder, which stands for the game's working folder: the add-on keeps its settings
-// file, its log and its light sets there, so each run starts it from a game without them. While the
+// file, its log and its light sets there, so each run starts it from a game without them, or with the light
+// sets of a folder named for it. While the
 // replay runs, the folder is the working folder; the one before is the working folder again afterwards.
 
 #include "sandbox/standins/result.h"
@@ -14,9 +15,11 @@ namespace sandbox::app {
 
 class OutputFolder {
 public:
-    // Makes the folder (and those above it), takes the add-on's files out of it and enters it; the
-    // system's reason when it cannot.
-    static Result<std::unique_ptr<OutputFolder>> enter(const std::string& path);
+    // Makes the folder (and those above it), takes the add-on's files out of it, puts the .ini files of
+    // the folder lightSets (when given) into its SolmaraLights, and enters it; the system's reason when it
+    // cannot.
+    static Result<std::unique_ptr<OutputFolder>> enter(const std::string& path,
+                                                       const std::string& lightSets = {});
     ~OutputFolder();
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;

@@ -8,6 +8,8 @@
 
 #include "sandbox/app/script/replay.h"
 
+#include "lightsets/automatic_save.h"
+#include "lightsets/light_sets.h"
 #include "sandbox/app/file_output.h"
 #include "sandbox/app/render/imgui_opengl.h"
 #include "sandbox/app/render/offscreen_gl_context.h"
@@ -25,8 +27,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 namespace sandbox::app {
 namespace {
@@ -70,6 +74,9 @@ public:
         outcome_.coordinateFactor = world_.coordinateFactor();
         for (const ScriptStep& step : script_.steps) {
             const Result<> done = stepKind(step.kind).run(*this, step);
+            // A write of the automatic save that a step began ends before the next step looks at the
+            // folder, so that each replay shows the same; the add-on's frames never wait for it.
+            SolmaraAddon::automaticSave.waitUntilWritten();
             const bool pictured = step.kind == StepKind::screenshot && done;
             StepRecord record = recordOf(step);
             if (pictured) {
@@ -117,7 +124,8 @@ private:
     // The output folder entered, then Mesa's offscreen context with the world's renderer, the headless
     // world and Dear ImGui's OpenGL backend.
     Result<> setUp() {
-        Result<std::unique_ptr<OutputFolder>> folder = OutputFolder::enter(options_.outputDirectory);
+        Result<std::unique_ptr<OutputFolder>> folder =
+            OutputFolder::enter(options_.outputDirectory, options_.lightSetsDirectory);
         if (!folder) {
             return failure(folder.error());
         }
@@ -180,8 +188,21 @@ private:
         return record;
     }
 
+    // The sets at the end, once the automatic save has written what it began.
+    void recordLightSets() {
+        SolmaraAddon::automaticSave.waitUntilWritten();
+        std::vector<std::string> names;
+        static_cast<void>(SolmaraAddon::listLightSets(names)); // a folder that cannot be read lists none
+        for (const std::string& name : names) {
+            std::error_code failed;
+            const std::uintmax_t bytes = std::filesystem::file_size(SolmaraAddon::lightSetPath(name), failed);
+            outcome_.lightSets.push_back({name, SolmaraAddon::lightsInSet(name), failed ? 0 : bytes});
+        }
+    }
+
     ReplayOutcome finish() {
         if (folder_) {
+            recordLightSets();
             outcome_.summaryPath = folder_->file("summary.txt");
             const Result<> written =
                 writeFile(outcome_.summaryPath, summaryText(outcome_, options_.scriptName, world_));

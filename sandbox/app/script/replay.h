@@ -10,6 +10,8 @@
 #include "sandbox/standins/game/game_call.h"
 #include "sandbox/standins/world/view_pose.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,10 +46,18 @@ struct ReplayOutcome {
     float coordinateFactor = 0;
     Lens lens;
     std::string summaryPath;
+    // The light sets in SolmaraLights at the end, the automatic save's written: name, lights, bytes.
+    struct LightSet {
+        std::string name;
+        std::size_t lights = 0;
+        std::uintmax_t bytes = 0;
+    };
+    std::vector<LightSet> lightSets;
 };
 
 struct ReplayOptions {
     std::string outputDirectory;
+    std::string lightSetsDirectory;    // the sets it starts with; none: SolmaraLights starts empty
     std::string scriptName = "script"; // for the summary's title
     // Called after every step; pictures only for screenshot steps.
     std::function<void(const StepRecord&, const StepPictures* pictures)> afterStep;

@@ -27,6 +27,8 @@ enum class StepKind {
     press,
     hold,
     click,
+    hover,
+    drag,
     close,
     set,
     move,
@@ -46,7 +48,8 @@ struct ScriptStep {
     int occurrence = 1;
     int frames = 1;
     unsigned keyCode = 0;
-    float amount = 0.0f; // metres, degrees, lights
+    std::vector<unsigned> modifiers; // press's keys held with its key
+    float amount = 0.0f;             // metres, degrees, lights, pixels
     float x = 0.0f;
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held

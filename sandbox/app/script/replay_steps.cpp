@@ -40,11 +40,31 @@ void describeWait(const ScriptStep& step, std::ostream& out) {
     out << "wait " << step.frames;
 }
 
-// press KEY, hold KEY FRAMES
+// press KEY [with KEY...], hold KEY FRAMES
+
+// The keys after press's "with", each held while the key is pressed.
+bool parseModifiers(const LineReader& line, ScriptStep& step) {
+    if (line.size() == 3) {
+        return line.missing("a KEY after with");
+    }
+    for (std::size_t at = 3; at < line.size(); ++at) {
+        unsigned code = 0;
+        if (!line.key(at, code)) {
+            return false;
+        }
+        step.modifiers.push_back(code);
+        step.values.push_back(line.word(at));
+    }
+    return true;
+}
 
 bool parseKey(const LineReader& line, ScriptStep& step) {
     const std::size_t count = line.size();
     const bool hold = step.kind == StepKind::hold;
+    if (!hold && count >= 3 && line.word(2) == "with") {
+        step.text = line.word(1);
+        return line.key(1, step.keyCode) && parseModifiers(line, step);
+    }
     const std::size_t words = hold ? 3 : 2;
     if (count > words && line.unquotedKeyName(1, count - (hold ? 1 : 0))) {
         return false;
@@ -58,6 +78,12 @@ bool parseKey(const LineReader& line, ScriptStep& step) {
 
 void describePress(const ScriptStep& step, std::ostream& out) {
     out << "press " << step.text;
+    if (!step.values.empty()) {
+        out << " with";
+        for (const std::string& key : step.values) {
+            out << ' ' << key;
+        }
+    }
 }
 
 void describeHold(const ScriptStep& step, std::ostream& out) {
@@ -80,7 +106,7 @@ bool parseLabelled(const LineReader& line, ScriptStep& step) {
     if (!line.occurrence(next, step.occurrence)) {
         return false;
     }
-    if (step.kind == StepKind::click) {
+    if (step.kind == StepKind::click || step.kind == StepKind::hover) {
         return next == count || line.unexpected(next);
     }
     for (; next < count; ++next) {
@@ -91,6 +117,31 @@ bool parseLabelled(const LineReader& line, ScriptStep& step) {
 
 void describeClick(const ScriptStep& step, std::ostream& out) {
     out << "click " << quoted(step.text) << nth(step.occurrence);
+}
+
+// drag "LABEL" [@N] PIXELS
+
+bool parseDrag(const LineReader& line, ScriptStep& step) {
+    if (line.size() < 3) {
+        return line.size() < 2 ? line.missing() : line.missing("PIXELS");
+    }
+    step.text = line.word(1);
+    std::size_t next = 2;
+    if (!line.occurrence(next, step.occurrence)) {
+        return false;
+    }
+    if (next >= line.size()) {
+        return line.missing("PIXELS after the label");
+    }
+    return line.number(next, "of pixels", step.amount) && line.count(next + 1);
+}
+
+void describeDrag(const ScriptStep& step, std::ostream& out) {
+    out << "drag " << quoted(step.text) << nth(step.occurrence) << ' ' << step.amount;
+}
+
+void describeHover(const ScriptStep& step, std::ostream& out) {
+    out << "hover " << quoted(step.text) << nth(step.occurrence);
 }
 
 void describeClose(const ScriptStep& step, std::ostream& out) {
@@ -249,13 +300,19 @@ void describeExpectLights(const ScriptStep& step, std::ostream& out) {
 // [SECTION] The table of step kinds
 constexpr StepKindEntry kinds[] = {
     {StepKind::wait, {"wait", "wait FRAMES", false}, parseWait, step_runs::wait, describeWait},
-    {StepKind::press, {"press", "press KEY", false}, parseKey, step_runs::key, describePress},
+    {StepKind::press, {"press", "press KEY [with KEY...]", false}, parseKey, step_runs::key, describePress},
     {StepKind::hold, {"hold", "hold KEY FRAMES", false}, parseKey, step_runs::key, describeHold},
     {StepKind::click,
      {"click", "click \"LABEL\" [@N]", false},
      parseLabelled,
      step_runs::click,
      describeClick},
+    {StepKind::hover,
+     {"hover", "hover \"LABEL\" [@N]", false},
+     parseLabelled,
+     step_runs::hover,
+     describeHover},
+    {StepKind::drag, {"drag", "drag \"LABEL\" [@N] PIXELS", false}, parseDrag, step_runs::drag, describeDrag},
     {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, step_runs::close, describeClose},
     {StepKind::set,
      {"set", "set \"LABEL\" [@N] VALUE...", false},

@@ -1,5 +1,6 @@
 #include "sandbox/app/script/replay_summary.h"
 
+#include "lightsets/light_sets.h"
 #include "sandbox/standins/world/world.h"
 
 #include <cstdio>
@@ -78,6 +79,19 @@ void writeEnd(std::ostream& out, const ReplayOutcome& outcome) {
     out << "\nThe add-on's texts in the last frame: " << joined(last.texts) << "\n";
 }
 
+// What SolmaraLights holds at the end: the sets saved, the automatic save's among them.
+void writeLightSets(std::ostream& out, const ReplayOutcome& outcome) {
+    out << "\nThe light sets at the end, in SolmaraLights:\n";
+    if (outcome.lightSets.empty()) {
+        out << "    none\n";
+    }
+    for (const ReplayOutcome::LightSet& set : outcome.lightSets) {
+        out << "    " << set.name << ".ini: " << set.lights << (set.lights == 1 ? " light, " : " lights, ")
+            << set.bytes << " bytes"
+            << (SolmaraAddon::isAutomaticSetName(set.name) ? ", saved automatically" : "") << "\n";
+    }
+}
+
 void writeTotals(std::ostream& out, const std::map<GameCallKind, int>& totals) {
     const std::map<GameCallKind, const char*> names = {{GameCallKind::getTypeRegistry, "get type registry"},
                                                        {GameCallKind::findClass, "find class"},
@@ -108,6 +122,7 @@ std::string summaryText(const ReplayOutcome& outcome, const std::string& scriptN
         }
     }
     writeEnd(out, outcome);
+    writeLightSets(out, outcome);
     writeTotals(out, totals);
     return out.str();
 }

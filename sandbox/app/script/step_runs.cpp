@@ -23,12 +23,24 @@ Result<> wait(ReplayStage& stage, const ScriptStep& step) {
 }
 
 Result<> key(ReplayStage& stage, const ScriptStep& step) {
-    stage.world().hold(step.keyCode, step.kind == StepKind::press ? 1 : step.frames);
+    if (step.kind == StepKind::press) {
+        stage.world().press(step.keyCode, step.modifiers);
+    } else {
+        stage.world().hold(step.keyCode, step.frames);
+    }
     return {};
 }
 
 Result<> click(ReplayStage& stage, const ScriptStep& step) {
     return stage.world().click(widgetOf(step));
+}
+
+Result<> hover(ReplayStage& stage, const ScriptStep& step) {
+    return stage.world().hover(widgetOf(step));
+}
+
+Result<> drag(ReplayStage& stage, const ScriptStep& step) {
+    return stage.world().drag(widgetOf(step), ImVec2(step.amount, 0.0f));
 }
 
 Result<> close(ReplayStage& stage, const ScriptStep& step) {

@@ -14,6 +14,8 @@ namespace step_runs {
 Result<> wait(ReplayStage& stage, const ScriptStep& step);
 Result<> key(ReplayStage& stage, const ScriptStep& step); // press and hold
 Result<> click(ReplayStage& stage, const ScriptStep& step);
+Result<> hover(ReplayStage& stage, const ScriptStep& step);
+Result<> drag(ReplayStage& stage, const ScriptStep& step);
 Result<> close(ReplayStage& stage, const ScriptStep& step);
 Result<> set(ReplayStage& stage, const ScriptStep& step);
 Result<> motion(ReplayStage& stage, const ScriptStep& step); // move and turn

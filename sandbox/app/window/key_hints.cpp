@@ -12,10 +12,15 @@
 namespace sandbox::app {
 namespace {
 
-constexpr const char* keyHints[] = {"Home: host window",    "F3: light window",
-                                    "W A S D Q E: move",    "arrows or right mouse: turn",
-                                    "Shift: faster",        "drag a light's marker: move it",
-                                    "F1: hide these hints", "Esc: quit"};
+constexpr const char* keyHints[] = {"Home: host window",
+                                    "F3: light window",
+                                    "Ctrl+Z / Ctrl+Y: undo / redo",
+                                    "W A S D Q E: move",
+                                    "arrows or right mouse: turn",
+                                    "Shift: faster",
+                                    "drag a light's marker: move it",
+                                    "F1: hide these hints",
+                                    "Esc: quit"};
 
 // The hints in this many rows.
 std::string hintRows(std::size_t rows) {

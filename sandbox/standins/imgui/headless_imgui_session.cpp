@@ -2,10 +2,30 @@
 
 #include "sandbox/standins/imgui/real_imgui_table.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace sandbox {
+namespace {
+
+// The Windows virtual-key codes of the keys Dear ImGui 1.86 names, as a Windows backend maps them.
+void mapKeys(ImGuiIO& io) {
+    constexpr std::pair<ImGuiKey, int> codes[] = {
+        {ImGuiKey_Tab, 0x09},      {ImGuiKey_LeftArrow, 0x25}, {ImGuiKey_RightArrow, 0x27},
+        {ImGuiKey_UpArrow, 0x26},  {ImGuiKey_DownArrow, 0x28}, {ImGuiKey_PageUp, 0x21},
+        {ImGuiKey_PageDown, 0x22}, {ImGuiKey_Home, 0x24},      {ImGuiKey_End, 0x23},
+        {ImGuiKey_Insert, 0x2D},   {ImGuiKey_Delete, 0x2E},    {ImGuiKey_Backspace, 0x08},
+        {ImGuiKey_Space, 0x20},    {ImGuiKey_Enter, 0x0D},     {ImGuiKey_Escape, 0x1B},
+        {ImGuiKey_A, 'A'},         {ImGuiKey_C, 'C'},          {ImGuiKey_V, 'V'},
+        {ImGuiKey_X, 'X'},         {ImGuiKey_Y, 'Y'},          {ImGuiKey_Z, 'Z'}};
+    for (const auto& [key, code] : codes) {
+        io.KeyMap[key] = code;
+    }
+}
+
+} // namespace
 
 HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
     : context_(nullptr), previous_(ImGui::GetCurrentContext()), displaySize_(displaySize) {
@@ -21,6 +41,7 @@ HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height); // NewFrame needs a built atlas, not a texture
+    mapKeys(io);
 }
 
 HeadlessImGuiSession::~HeadlessImGuiSession() {
@@ -30,7 +51,12 @@ HeadlessImGuiSession::~HeadlessImGuiSession() {
 
 void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
     ImGui::SetCurrentContext(context_);
-    pointer_.feed(ImGui::GetIO());
+    ImGuiIO& io = ImGui::GetIO();
+    std::copy(std::begin(keysDown_), std::end(keysDown_), io.KeysDown);
+    io.KeyCtrl = keysDown_[0x11] || keysDown_[0xA2] || keysDown_[0xA3];
+    io.KeyShift = keysDown_[0x10] || keysDown_[0xA0] || keysDown_[0xA1];
+    io.KeyAlt = keysDown_[0x12] || keysDown_[0xA4] || keysDown_[0xA5];
+    pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
     finder_.nextFrame();
     drawingTexts_.clear();
     drawingButtons_.clear();
@@ -54,6 +80,10 @@ void HeadlessImGuiSession::click(std::string label, int occurrence) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence});
 }
 
+void HeadlessImGuiSession::hover(std::string label, int occurrence) {
+    pointer_.aimToHover(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence});
+}
+
 void HeadlessImGuiSession::drag(std::string label, ImVec2 by, int occurrence, DragManner manner) {
     pointer_.aim(WidgetFinder::Kind::widget, WidgetName{std::move(label), occurrence}, by, manner);
 }
@@ -73,6 +103,12 @@ void HeadlessImGuiSession::dragAt(ImVec2 place, ImVec2 by, DragManner manner) {
 void HeadlessImGuiSession::setValue(std::string label, int occurrence, std::vector<std::string> values) {
     setting_ = Setting{WidgetName{std::move(label), occurrence}, std::move(values)};
     settingOutcome_ = {};
+}
+
+void HeadlessImGuiSession::setKeyDown(unsigned virtualKey, bool down) {
+    if (virtualKey < std::size(keysDown_)) {
+        keysDown_[virtualKey] = down;
+    }
 }
 
 void exitAfter(const std::function<bool()>& session) {

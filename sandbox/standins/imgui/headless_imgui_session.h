@@ -47,6 +47,8 @@ public:
     // the widget has been drawn, the mouse moves onto it on the next frame, and when ImGui reports it hovered
     // it goes down for one frame and up on the next, the frame in which a button reports its click.
     void click(std::string label, int occurrence = 1);
+    // The mouse goes onto the widget and stays there once ImGui reports it hovered (a tooltip shows).
+    void hover(std::string label, int occurrence = 1);
     // The same for the close box in the title bar of the window with this name.
     void clickCloseBox(std::string windowName);
     // A click at this place of the display, on whatever lies there; or a drag from there.
@@ -70,7 +72,12 @@ public:
     // How the last value went: why it could not be given to its widget, if it could not.
     const Result<>& settingOutcome() const noexcept { return settingOutcome_; }
 
-    // The texts, and the buttons' labels, the last frame drew, in order.
+    // The keyboard, by Windows virtual-key code, as a host's backend gives it to Dear ImGui: the key is held
+    // from the next frame on (or no longer), the Control, Shift and Alt keys (either of each) as the
+    // modifiers, and the keys that Dear ImGui names mapped to their codes.
+    void setKeyDown(unsigned virtualKey, bool down);
+
+    // The texts (tooltips' too), and the buttons' labels, the last frame drew, in order.
     const std::vector<std::string>& texts() const noexcept { return texts_; }
     const std::vector<std::string>& buttons() const noexcept { return buttons_; }
 
@@ -91,6 +98,7 @@ private:
     WidgetFinder finder_;
     SessionPointer pointer_;
     std::optional<Setting> setting_;
+    bool keysDown_[256] = {};
     Result<> settingOutcome_;
     std::vector<std::string> texts_;
     std::vector<std::string> buttons_;

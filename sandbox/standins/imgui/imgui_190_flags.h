@@ -35,4 +35,17 @@ inline constexpr host::imgui::ImGuiHoveredFlags delayNormal = 1 << 16;
 inline constexpr host::imgui::ImGuiHoveredFlags noSharedDelay = 1 << 17;
 } // namespace hovered
 
+// Keys: 1.90 numbers them from 512 on, where 1.86 has only a few named keys that the backend maps to its own
+// key numbers.
+namespace key {
+inline constexpr host::imgui::ImGuiKey enter = 525;
+inline constexpr host::imgui::ImGuiKey escape = 526;
+inline constexpr host::imgui::ImGuiKey a = 546;
+inline constexpr host::imgui::ImGuiKey c = 548;
+inline constexpr host::imgui::ImGuiKey v = 567;
+inline constexpr host::imgui::ImGuiKey x = 569;
+inline constexpr host::imgui::ImGuiKey y = 570;
+inline constexpr host::imgui::ImGuiKey z = 571;
+} // namespace key
+
 } // namespace sandbox::imgui190

@@ -153,7 +153,7 @@ void copyIo(const LibraryIo& from, v190::ImGuiIO& to) {
     if constexpr (requires { from.name; }) {                                                                 \
         to.name = converted<decltype(to.name)>(from.name);                                                   \
     }
-    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_COPY_IO_FIELD)
+    SOLMARA_IMGUI_IO_FIELDS(SOLMARA_COPY_IO_FIELD, SOLMARA_IMGUI_IO_SKIP)
 #undef SOLMARA_COPY_IO_FIELD
 }
 
@@ -312,6 +312,28 @@ template <>
 struct Adapted<&Table::SetTooltipV> {
     SOLMARA_PRINTF_FORMAT(1, 0) static void entry(const char* fmt, va_list args) {
         ImGui::SetTooltipV(fmt, args);
+    }
+};
+
+// 1.86 asks for the backend's own key number, which its key map gives for the few keys it names; a key it
+// does not name is never pressed.
+template <>
+struct Adapted<&Table::IsKeyPressed> {
+    static bool entry(v190::ImGuiKey key, bool repeat) {
+        namespace from = imgui190::key;
+        constexpr std::pair<v190::ImGuiKey, ImGuiKey> named[] = {
+            {from::enter, ImGuiKey_Enter}, {from::escape, ImGuiKey_Escape},
+            {from::a, ImGuiKey_A},         {from::c, ImGuiKey_C},
+            {from::v, ImGuiKey_V},         {from::x, ImGuiKey_X},
+            {from::y, ImGuiKey_Y},         {from::z, ImGuiKey_Z}};
+        for (const auto& [v190Key, libraryKey] : named) {
+            if (v190Key == key) {
+                const int index = ImGui::GetKeyIndex(libraryKey);
+                return index >= 0 && index < IM_ARRAYSIZE(ImGuiIO::KeysDown) &&
+                       ImGui::IsKeyPressed(index, repeat);
+            }
+        }
+        return false;
     }
 };
 

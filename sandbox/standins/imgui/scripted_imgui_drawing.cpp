@@ -85,11 +85,6 @@ bool InvisibleButton(const char* str_id, const ImVec2& size, ImGuiButtonFlags fl
     return s.item(str_id).clicked;
 }
 
-bool IsItemActive() {
-    state().record("IsItemActive");
-    return state().lastItemActive;
-}
-
 void SetMouseCursor(ImGuiMouseCursor cursor) {
     state().record("SetMouseCursor " + std::to_string(cursor));
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,11 +74,16 @@ struct ScriptedImGuiTable::State {
     std::vector<std::string> problems;
     std::vector<std::string> unused;
 
-    std::vector<Answer> clicks, hovers, holds, values, closeBoxes, collapsed;
+    std::vector<Answer> clicks, hovers, values, closeBoxes, collapsed, holds;
     WidgetFinder finder; // the widgets drawn this frame
     bool lastItemClicked = false;
     bool lastItemHovered = false;
-    bool lastItemActive = false;
+    // The widget drawn last, and whether it is held (active) this frame or was let go after an edit.
+    WidgetName lastItem;
+    bool lastItemHeld = false;
+    bool lastItemDeactivatedAfterEdit = false;
+    std::set<std::pair<std::string, int>> heldNow, heldLastFrame, editedWhileHeld;
+    std::vector<host::imgui::ImGuiKey> pressedKeys; // this frame
 
     std::vector<Scope> scopes{Scope{}};
     std::vector<std::string> openPopups; // by key, in the order they were opened, like ImGui's popup stack
@@ -104,13 +110,34 @@ struct ScriptedImGuiTable::State {
         found.clicked = take(clicks, label, occurrence) != nullptr;
         lastItemClicked = found.clicked;
         lastItemHovered = take(hovers, label, occurrence) != nullptr;
-        lastItemActive = take(holds, label, occurrence) != nullptr;
+        // Held while the script holds it; let go in the first frame it is drawn without, after an edit.
+        lastItem = WidgetName{label, occurrence};
+        const std::pair<std::string, int> key(label, occurrence);
+        lastItemHeld = take(holds, label, occurrence) != nullptr;
+        if (lastItemHeld) {
+            heldNow.insert(key);
+        }
+        lastItemDeactivatedAfterEdit =
+            !lastItemHeld && heldLastFrame.contains(key) && editedWhileHeld.erase(key) > 0;
         for (Answer& answer : values) {
             if (!answer.used && answer.widget.label == label && answer.widget.occurrence == occurrence) {
                 found.value = &answer; // taken only by a widget that can use it
             }
         }
         return found;
+    }
+
+    // The widget drawn last took a scripted value.
+    void edited() {
+        if (lastItemHeld) {
+            editedWhileHeld.emplace(lastItem.label, lastItem.occurrence);
+        }
+    }
+
+    // An item that no script names, such as a text.
+    void plainItem() {
+        lastItemClicked = lastItemHovered = lastItemHeld = lastItemDeactivatedAfterEdit = false;
+        lastItem = WidgetName{};
     }
 
     [[nodiscard]] bool takeByName(std::vector<Answer>& answers, const char* name) {
@@ -125,6 +152,7 @@ struct ScriptedImGuiTable::State {
         }
         answer->used = true;
         if (const T* value = std::get_if<T>(&answer->value)) {
+            edited();
             return value;
         }
         problem("the value scripted for " + transcript::quoted(answer->widget.label) + " is not " + what);
@@ -135,6 +163,7 @@ struct ScriptedImGuiTable::State {
         if (answer != nullptr) {
             if (const int* whole = std::get_if<int>(&answer->value)) {
                 answer->used = true;
+                edited();
                 return static_cast<float>(*whole);
             }
         }

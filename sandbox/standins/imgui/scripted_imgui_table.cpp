@@ -56,12 +56,16 @@ void ScriptedImGuiTable::hover(std::string label, int occurrence) {
     state_->hovers.push_back(Answer{WidgetName{std::move(label), occurrence}, {}, false});
 }
 
+void ScriptedImGuiTable::setValue(std::string label, ScriptedValue value, int occurrence) {
+    state_->values.push_back(Answer{WidgetName{std::move(label), occurrence}, std::move(value), false});
+}
+
 void ScriptedImGuiTable::hold(std::string label, int occurrence) {
     state_->holds.push_back(Answer{WidgetName{std::move(label), occurrence}, {}, false});
 }
 
-void ScriptedImGuiTable::setValue(std::string label, ScriptedValue value, int occurrence) {
-    state_->values.push_back(Answer{WidgetName{std::move(label), occurrence}, std::move(value), false});
+void ScriptedImGuiTable::pressKey(host::imgui::ImGuiKey key) {
+    state_->pressedKeys.push_back(key);
 }
 
 void ScriptedImGuiTable::pressCloseBox(std::string name) {
@@ -112,18 +116,20 @@ void ScriptedImGuiTable::endFrame() {
     s.unused.clear();
     s.listUnused(s.clicks, "click");
     s.listUnused(s.hovers, "hover");
-    s.listUnused(s.holds, "hold");
     s.listUnused(s.values, "value");
     s.listUnused(s.closeBoxes, "close box");
     s.listUnused(s.collapsed, "collapse");
+    s.listUnused(s.holds, "hold");
     s.clicks.clear();
     s.hovers.clear();
-    s.holds.clear();
     s.values.clear();
     s.closeBoxes.clear();
     s.collapsed.clear();
+    s.holds.clear();
+    s.pressedKeys.clear();
+    s.heldLastFrame = std::exchange(s.heldNow, {});
     s.finder.nextFrame();
-    s.lastItemClicked = s.lastItemHovered = s.lastItemActive = false;
+    s.plainItem();
     ++s.frame;
 }
 

@@ -48,10 +48,15 @@ public:
     // IsItemClicked(left button) true right after the widget.
     void click(std::string label, int occurrence = 1);
     void hover(std::string label, int occurrence = 1);
-    // The widget is held down with the mouse in this frame: IsItemActive is true right after it.
-    void hold(std::string label, int occurrence = 1);
     // The widget writes the value through its pointer and returns true. Read-only inputs leave it unused.
     void setValue(std::string label, ScriptedValue value, int occurrence = 1);
+    // The widget is held this frame, as a mouse button held on it: IsItemActive is true right after it. In
+    // the first frame after a hold in which the widget is drawn without one, IsItemDeactivatedAfterEdit is
+    // true after it when it took a value while held.
+    void hold(std::string label, int occurrence = 1);
+    // IsKeyPressed is true for the key (1.90's number) this frame. Not an answer that a widget takes: a key
+    // nobody asks about is no mistake.
+    void pressKey(host::imgui::ImGuiKey key);
     // Begin sets *p_open to false; BeginPopupModal also closes the popup and returns false; a closable
     // CollapsingHeader sets *p_visible to false.
     void pressCloseBox(std::string name);

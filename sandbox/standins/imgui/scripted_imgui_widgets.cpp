@@ -47,7 +47,7 @@ std::string textLine(const char* function, const std::string& text, const char* 
 void textItem(std::string line) {
     auto& s = state();
     s.record(std::move(line));
-    s.lastItemClicked = s.lastItemHovered = s.lastItemActive = false; // a text is never scripted
+    s.plainItem(); // a text is an item of its own, never scripted
 }
 
 } // namespace
@@ -120,6 +120,7 @@ bool combo(const char* label, int* current_item, const std::vector<std::string>&
         return false;
     }
     *current_item = static_cast<int>(*chosen);
+    s.edited();
     return true;
 }
 
@@ -187,6 +188,22 @@ bool CollapsingHeader2(const char* label, bool* p_visible, ImGuiTreeNodeFlags fl
 bool IsItemHovered(ImGuiHoveredFlags flags) {
     state().record("IsItemHovered" + flagsText(flags));
     return state().lastItemHovered;
+}
+
+bool IsItemActive() {
+    state().record("IsItemActive");
+    return state().lastItemHeld;
+}
+
+bool IsItemDeactivatedAfterEdit() {
+    state().record("IsItemDeactivatedAfterEdit");
+    return state().lastItemDeactivatedAfterEdit;
+}
+
+bool IsKeyPressed(ImGuiKey key, bool repeat) {
+    auto& s = state();
+    s.record("IsKeyPressed key=" + std::to_string(key) + (repeat ? "" : " repeat=false"));
+    return std::find(s.pressedKeys.begin(), s.pressedKeys.end(), key) != s.pressedKeys.end();
 }
 
 bool IsItemClicked(ImGuiMouseButton mouse_button) {

@@ -142,6 +142,19 @@ struct HeadlessImGuiSession::Entries {
         va_end(copy);
     }
 
+    // A tooltip's text, noted as a text of the frame.
+    SOLMARA_PRINTF_FORMAT(1, 0) static void setTooltipV(const char* format, va_list arguments) {
+        va_list copy;
+        va_copy(copy, arguments);
+        real().SetTooltipV(format, arguments);
+        if (HeadlessImGuiSession* s = session()) {
+            char buffer[1024];
+            std::vsnprintf(buffer, sizeof buffer, format, copy);
+            s->drawingTexts_.emplace_back(buffer);
+        }
+        va_end(copy);
+    }
+
     // [SECTION] The widgets that take a value
     // The widgets that take a typed value.
     static bool dragFloat(const char* label, float* v, float speed, float lo, float hi, const char* format,
@@ -217,6 +230,7 @@ struct HeadlessImGuiSession::Entries {
         table.BeginPopupModal = &beginPopupModal;
         table.Button = &button;
         table.TextV = &textV;
+        table.SetTooltipV = &setTooltipV;
         table.DragFloat = &dragFloat;
         table.DragFloat3 = &dragFloat3;
         table.DragInt = &dragInt;

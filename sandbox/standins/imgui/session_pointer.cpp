@@ -14,6 +14,12 @@ void SessionPointer::aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 drag
     manner_.frames = std::max(manner.frames, 1);
     dragFrame_ = 0;
     atAPlace_ = false;
+    hoverOnly_ = false;
+}
+
+void SessionPointer::aimToHover(WidgetFinder::Kind kind, WidgetName target) {
+    aim(kind, std::move(target));
+    hoverOnly_ = true;
 }
 
 void SessionPointer::aimAt(ImVec2 place, ImVec2 dragBy, DragManner manner) {
@@ -44,9 +50,7 @@ void SessionPointer::feed(ImGuiIO& io) const {
         io.MousePos = ImVec2(at_.x + dragBy_.x * along, at_.y + dragBy_.y * along);
     }
     io.MouseDown[ImGuiMouseButton_Left] = down();
-    if (phase_ != Phase::idle) { // Shift is the pointer's only while it clicks or drags
-        io.KeyShift = manner_.shift && down();
-    }
+    io.KeyShift = io.KeyShift || (manner_.shift && down()); // held from the press to the letting go
 }
 
 void SessionPointer::advance() {
@@ -55,11 +59,12 @@ void SessionPointer::advance() {
         phase_ = seen_ ? Phase::hovering : Phase::seeking;
         break;
     case Phase::hovering:
-        // The mouse stays on the target, followed if it moved, until ImGui sees it there.
+        // The mouse stays on the target, followed if it moved, until ImGui sees it there; a hover ends
+        // there, the mouse left where it is.
         if (atAPlace_) {
             phase_ = ++restingFrames_ >= 2 ? Phase::pressing : Phase::hovering;
         } else {
-            phase_ = seen_ && hovered_ ? Phase::pressing : Phase::hovering;
+            phase_ = !(seen_ && hovered_) ? Phase::hovering : hoverOnly_ ? Phase::idle : Phase::pressing;
         }
         break;
     case Phase::pressing:

@@ -4,7 +4,8 @@
 // frames that follow as a hand would make it. It follows its target where each frame draws it (the session
 // tells it), moves onto it, waits until ImGui reports it hovered, goes down for one frame, moves while held
 // for a drag (spread over as many frames as the drag asks, Shift held throughout if it asks), stays down one
-// frame more where the drag ended if asked (for a key pressed before letting go), and goes up.
+// frame more where the drag ended if asked (for a key pressed before letting go), and goes up. Aimed only to
+// hover, it stays on the widget once ImGui reports it hovered.
 
 #include "sandbox/standins/imgui/widget_finder.h"
 
@@ -23,6 +24,8 @@ class SessionPointer {
 public:
     void aim(WidgetFinder::Kind kind, WidgetName target, ImVec2 dragBy = ImVec2(0, 0),
              DragManner manner = {});
+    // The mouse onto the widget, left there once ImGui reports it hovered (a tooltip shows).
+    void aimToHover(WidgetFinder::Kind kind, WidgetName target);
     // A click, or a drag, at a place of the display, on whatever is there: the mouse rests there two frames
     // (ImGui finds the window under the mouse from the frame before), then goes on as for a widget.
     void aimAt(ImVec2 place, ImVec2 dragBy = ImVec2(0, 0), DragManner manner = {});
@@ -51,6 +54,7 @@ private:
     ImVec2 dragBy_{0, 0}; // (0, 0) for a click
     DragManner manner_;
     int dragFrame_ = 0; // of the motion, from 1
+    bool hoverOnly_ = false;
     ImVec2 at_{-1, -1};
     bool atAPlace_ = false; // aimed at a place, not at a widget
     int restingFrames_ = 0;

@@ -80,7 +80,13 @@ Result<> enterItem(const std::string& label, const Words& words, int* current, c
             return {};
         }
     }
-    return failure(quoted(label) + " has no item " + quoted(name));
+    std::string listed;
+    for (int i = 0; i < count; ++i) {
+        if (items[i] != nullptr) {
+            listed += (listed.empty() ? "" : ", ") + quoted(items[i]);
+        }
+    }
+    return failure(quoted(label) + " has no item " + quoted(name) + "; items are " + listed);
 }
 
 Result<> enterText(const std::string& label, const Words& words, char* buffer, std::size_t size,

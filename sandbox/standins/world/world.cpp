@@ -12,6 +12,7 @@
 #include "addon/module_entry.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/game/code_sites.h"
 #include "sandbox/standins/game/install_stand_in_game.h"
 #include "sandbox/standins/game/stand_in_game.h"
@@ -99,6 +100,7 @@ void World::stop() {
         return;
     }
     SolmaraAddon::waitForStartupRuns();
+    SolmaraAddon::automaticSave.waitUntilWritten(); // it writes into the working folder
     SolmaraAddon::processDetach();
     started_ = false;
 }
@@ -203,6 +205,9 @@ void World::pressKey(unsigned code) {
     StandInRuntime& keys = StandInHost::instance().runtime();
     keys.setHeld(code, true);
     keys.setPressed(code, true);
+    if (session_) { // the host's Dear ImGui sees the keyboard too; a user's own frames feed theirs
+        session_->setKeyDown(code, true);
+    }
     if (code == homeKey) {
         hostWindowOpen_ = !hostWindowOpen_;
     }
@@ -211,6 +216,9 @@ void World::pressKey(unsigned code) {
 void World::setKeyHeld(unsigned code, bool held) {
     if (code < 256) {
         StandInHost::instance().runtime().setHeld(code, held);
+        if (session_) {
+            session_->setKeyDown(code, held);
+        }
     }
 }
 

@@ -85,6 +85,8 @@ public:
     // after.
     static constexpr int framesToReachAWidget = 60;
     Result<> click(const WidgetName& widget);
+    // The mouse rests on the widget, as for its tooltip, until another verb moves it.
+    Result<> hover(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
     Result<> clickAt(ImVec2 place);            // whatever lies there
     Result<> drag(const WidgetName& widget, ImVec2 by);
@@ -101,7 +103,9 @@ public:
     Result<> dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag);
     Result<> set(const WidgetName& widget, std::vector<std::string> values);
     Result<> type(const WidgetName& field, const std::string& text);
-    void press(unsigned keyCode);            // down in one frame, up in the next
+    // Down in one frame, up in the next; the modifiers (such as Control) held from that frame on until the
+    // key is up, and let go in the frame after.
+    void press(unsigned keyCode, const std::vector<unsigned>& modifiers = {});
     void hold(unsigned keyCode, int frames); // down for that many frames, then up
     void wait(int frames);
     // The camera moved along its own axes and turned (radians), by these steps in each of the frames.

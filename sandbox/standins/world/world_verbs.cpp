@@ -43,6 +43,18 @@ Result<> World::click(const WidgetName& widget) {
     return {};
 }
 
+Result<> World::hover(const WidgetName& widget) {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    session_->hover(widget.label, widget.occurrence);
+    if (!frameUntilClicked()) {
+        return failure("no widget \"" + widget.label + "\" to hover");
+    }
+    wait(10); // a tooltip that waits for the mouse to rest shows
+    return {};
+}
+
 Result<> World::close(const std::string& window) {
     if (!session_) {
         return failure(notHeadless);
@@ -139,8 +151,17 @@ Result<> World::type(const WidgetName& field, const std::string& text) {
     return set(field, {text});
 }
 
-void World::press(unsigned keyCode) {
+void World::press(unsigned keyCode, const std::vector<unsigned>& modifiers) {
+    for (const unsigned modifier : modifiers) {
+        setKeyHeld(modifier, true); // held, not pressed: a modifier of the chord
+    }
     hold(keyCode, 1);
+    for (const unsigned modifier : modifiers) {
+        setKeyHeld(modifier, false);
+    }
+    if (!modifiers.empty()) {
+        frame();
+    }
 }
 
 void World::hold(unsigned keyCode, int frames) {

@@ -28,6 +28,10 @@ TEST(CommandLine, AReplayNeedsBothItsScriptAndItsOutputFolder) {
     ASSERT_TRUE(both) << both.error();
     EXPECT_EQ(both->scriptPath, "a.script");
     EXPECT_EQ(both->outputDirectory, "dir");
+    EXPECT_EQ(both->lightSetsDirectory, "");
+    const auto withSets = parsed({"--script", "a.script", "--out", "dir", "--light-sets", "sets"});
+    ASSERT_TRUE(withSets) << withSets.error();
+    EXPECT_EQ(withSets->lightSetsDirectory, "sets");
 }
 
 TEST(CommandLine, NoOptionsMeanTheWindow) {
@@ -68,19 +72,22 @@ TEST_P(CommandLineMistakes, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, CommandLineMistakes,
-    testing::Values(WrongOptions{{"--script"}, "the option --script needs a value: --script FILE"},
-                    WrongOptions{{"--out", "dir", "--leave-out-site"},
-                                 "the option --leave-out-site needs a value: --leave-out-site NAME"},
-                    WrongOptions{{"--fullscreen"},
-                                 "unknown option \"--fullscreen\"; options are --script FILE, --out DIR, "
-                                 "--leave-out-site NAME, --camera-tools-delay SECONDS|never, --help"},
-                    WrongOptions{
-                        {"--leave-out-site", "AOB_NOTHING"},
-                        "--leave-out-site needs a code site of the game, got \"AOB_NOTHING\"; sites are "
-                        "AOB_SOLMARA_OFFSET_GAMEENGINE, AOB_SOLMARA_OFFSET_RENDERINGSYSTEM, "
-                        "AOB_SOLMARA_OFFSET_COMMANDQUEUEOFFSET, AOB_SOLMARA_OFFSET_GETRTTIHASHMAP, "
-                        "AOB_SOLMARA_OFFSET_WORLDENTITYREGISTRY, AOB_SOLMARA_OFFSET_CAMERASYSTEM, "
-                        "AOB_SOLMARA_OFFSET_COORDFACTOR"}),
+    testing::Values(
+        WrongOptions{{"--script"}, "the option --script needs a value: --script FILE"},
+        WrongOptions{{"--out", "dir", "--leave-out-site"},
+                     "the option --leave-out-site needs a value: --leave-out-site NAME"},
+        WrongOptions{{"--fullscreen"},
+                     "unknown option \"--fullscreen\"; options are --script FILE, --out DIR, "
+                     "--leave-out-site NAME, --light-sets DIR, --camera-tools-delay SECONDS|never, "
+                     "--help"},
+        WrongOptions{{"--light-sets", "sets"},
+                     "--light-sets DIR needs --script FILE, the replay that starts with them"},
+        WrongOptions{{"--leave-out-site", "AOB_NOTHING"},
+                     "--leave-out-site needs a code site of the game, got \"AOB_NOTHING\"; sites are "
+                     "AOB_SOLMARA_OFFSET_GAMEENGINE, AOB_SOLMARA_OFFSET_RENDERINGSYSTEM, "
+                     "AOB_SOLMARA_OFFSET_COMMANDQUEUEOFFSET, AOB_SOLMARA_OFFSET_GETRTTIHASHMAP, "
+                     "AOB_SOLMARA_OFFSET_WORLDENTITYREGISTRY, AOB_SOLMARA_OFFSET_CAMERASYSTEM, "
+                     "AOB_SOLMARA_OFFSET_COORDFACTOR"}),
     [](const testing::TestParamInfo<WrongOptions>& param) { return "Case" + std::to_string(param.index); });
 
 } // namespace

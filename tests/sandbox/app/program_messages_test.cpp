@@ -110,6 +110,49 @@ TEST_F(ProgramMessages, AFailedStepNamesItsLineAndWhereTheSummaryIs) {
               std::string::npos);
 }
 
+// A set written by hand in a folder given with --light-sets is in the output folder's SolmaraLights when the
+// replay starts, and its "Load" makes its lights; without the option the replay starts with no sets at all.
+TEST_F(ProgramMessages, AReplayStartsWithTheLightSetsItIsGivenAndOtherwiseWithNone) {
+    std::filesystem::create_directories(folder_ / "sets");
+    std::ofstream(folder_ / "sets" / "Hand.ini") << "[Key]\nType=Spot\nName=Key\n[Rim]\nType=Point\n";
+    std::ofstream(folder_ / "sets" / "notes.txt") << "not a set\n";
+    std::filesystem::create_directories(folder_ / "out" / "SolmaraLights");
+    std::ofstream(folder_ / "out" / "SolmaraLights" / "Old.ini") << "[Light 1]\nType=Point\n";
+    const std::string load =
+        script("load.script", "wait 40\npress Home\nclick \"Light sets\"\nclick \"Load\"\n"
+                              "expect lights 2\n");
+
+    const ProgramRun given =
+        run("--script " + load + " --out " + out() + " --light-sets " + (folder_ / "sets").string());
+    EXPECT_EQ(given.exitCode, 0) << given.err;
+    const std::string summary = contents(folder_ / "out" / "summary.txt");
+    EXPECT_NE(summary.find("The light sets at the end, in SolmaraLights:\n    Hand.ini: 2 lights, "),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(summary.find("Old.ini"), std::string::npos) << "the folder started with the given sets only";
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out" / "SolmaraLights" / "notes.txt"));
+
+    const ProgramRun none = run("--script " + load + " --out " + out());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.err.find("click \"Load\": no widget \"Load\" to click"), std::string::npos) << none.err;
+
+    const ProgramRun missing =
+        run("--script " + load + " --out " + out() + " --light-sets " + (folder_ / "nope").string());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "solmara-sandbox: cannot read the folder of light sets \"" +
+                               (folder_ / "nope").string() + "\": No such file or directory\n");
+}
+
+TEST_F(ProgramMessages, AComboWithoutTheItemGivenListsItsItems) {
+    const std::string laser =
+        script("laser.script", "wait 40\npress F3\nclick \"Create light\"\nset \"Type\" Laser\n");
+    const ProgramRun result = run("--script " + laser + " --out " + out());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(firstLine(result.err), "solmara-sandbox: " + laser +
+                                         ":4: set \"Type\" Laser: \"Type\" has no item \"Laser\"; items are "
+                                         "\"Point\", \"Spot\", \"Area\"");
+}
+
 TEST_F(ProgramMessages, TheWindowWithoutADisplaySaysWhyAndHowToReplayInstead) {
     const ProgramRun result = run("", "env -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(result.exitCode, 1);

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click \"Create light", "the quote at column 7 is not closed"},
         BadLine{"fly away",
                 "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
-                "leave-out-site, wait, press, hold, click, close, set, move, turn, place, scroll, "
-                "drag-marker, screenshot, expect"},
+                "leave-out-site, wait, press, hold, click, hover, drag, close, set, move, turn, place, "
+                "scroll, drag-marker, screenshot, expect"},
         BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
         BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
         BadLine{"wait", "wait needs FRAMES: wait FRAMES"},
@@ -128,11 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "code from 0x01 to 0xFF"},
         BadLine{"press 0x100", "press needs a key code from 0x01 to 0xFF, got \"0x100\""},
         BadLine{"press Page Up", "the key name \"Page Up\" holds a blank, so it goes in quotes: \"Page Up\""},
+        BadLine{"press Z with", "press needs a KEY after with: press KEY [with KEY...]"},
+        BadLine{"press Z with Shfit",
+                "unknown key \"Shfit\"; keys are the names the add-on shows, such as Home, F3, A, 7, "
+                "\"Page Up\", \"Left Shift\" or \"Numpad 7\" (docs/sandbox-scripts.md lists them all), or a "
+                "code from 0x01 to 0xFF"},
         BadLine{"hold F3", "hold needs FRAMES: hold KEY FRAMES"},
         BadLine{"hold F3 0", "hold needs 1 to 100000 frames, got \"0\""},
         BadLine{"click \"X\" @0", "click needs @1 to @1000 after the label, got \"@0\""},
         BadLine{"click \"X\" now", "unexpected \"now\": click \"LABEL\" [@N]"},
         BadLine{"close \"X\" @2", "unexpected \"@2\": close \"WINDOW\""},
+        BadLine{"hover \"Undo\" now", "unexpected \"now\": hover \"LABEL\" [@N]"},
+        BadLine{"drag \"Intensity\"", "drag needs PIXELS: drag \"LABEL\" [@N] PIXELS"},
+        BadLine{"drag \"Intensity\" @2", "drag needs PIXELS after the label: drag \"LABEL\" [@N] PIXELS"},
+        BadLine{"drag \"Intensity\" far", "drag needs a number of pixels, got \"far\""},
         BadLine{"set \"Radius\"", "set needs a VALUE after the label: set \"LABEL\" [@N] VALUE..."},
         BadLine{"move sideways 2", "move goes forward, back, right, left, up or down, got \"sideways\""},
         BadLine{"move left", "move needs METRES: move forward|back|right|left|up|down METRES [over FRAMES]"},
@@ -193,10 +202,15 @@ TEST(ReplayScript, AFileThatCannotBeReadIsRefusedWithTheSystemsReason) {
 }
 
 TEST(ReplayScript, DescribesAStepAsTheScriptWroteIt) {
-    const ReplayScript script = parsed("set \"Type\" @2 Spot\nmove left 3 over 40\n");
-    ASSERT_EQ(script.steps.size(), 2u);
+    const ReplayScript script = parsed("set \"Type\" @2 Spot\nmove left 3 over 40\npress Z with Control "
+                                       "\"Left Shift\"\ndrag \"Radius\" @3 -40\n");
+    ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(describe(script.steps[0]), "set \"Type\" @2 Spot");
     EXPECT_EQ(describe(script.steps[1]), "move left 3 over 40");
+    EXPECT_EQ(describe(script.steps[2]), "press Z with Control Left Shift");
+    EXPECT_EQ(script.steps[2].keyCode, 0x5Au);
+    EXPECT_EQ(script.steps[2].modifiers, (std::vector<unsigned>{0x11, 0xA0}));
+    EXPECT_EQ(describe(script.steps[3]), "drag \"Radius\" @3 -40");
 }
 
 } // namespace

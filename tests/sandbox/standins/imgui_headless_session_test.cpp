@@ -100,6 +100,54 @@ TEST_F(HeadlessImGuiSessionDeathTest, DragsAFloatByTheMouseDistanceTimesItsSpeed
     });
 }
 
+// Through the real table: the dragged widget is active while the mouse holds it and let go after an edit in
+// the frame the mouse comes up.
+TEST_F(HeadlessImGuiSessionDeathTest, ReportsADragActiveWhileHeldAndDeactivatedAfterItsEdit) {
+    expectSession([](sandbox::HeadlessImGuiSession& session) {
+        float radius = 5.0f;
+        int activeFrames = 0;
+        int endings = 0;
+        bool endedWhileActive = false;
+        session.drag("Radius", ImVec2(40, 0));
+        const bool dragged = session.frameUntilClicked([&] {
+            gui::Begin("Drag");
+            gui::DragFloat("Radius", &radius, 0.1f, 0.0f, 100.0f);
+            const bool active = gui::IsItemActive();
+            const bool ended = gui::IsItemDeactivatedAfterEdit();
+            gui::End();
+            activeFrames += active ? 1 : 0;
+            endings += ended ? 1 : 0;
+            endedWhileActive = endedWhileActive || (active && ended);
+        });
+        return childCheck(dragged, "the drag was made") &&
+               childCheck(activeFrames >= 2, "held over frames") &&
+               childCheck(endings == 1 && !endedWhileActive, "let go once, after the edit");
+    });
+}
+
+// The keyboard, as a host's backend hands it to Dear ImGui: Control as KeyCtrl in the host's IO object, Z
+// pressed in the frame it goes down and not while it is held.
+TEST_F(HeadlessImGuiSessionDeathTest, HandsTheKeyboardToDearImGuiWithItsModifiers) {
+    expectSession([](sandbox::HeadlessImGuiSession& session) {
+        std::vector<bool> z;
+        std::vector<bool> ctrl;
+        const auto draw = [&] {
+            z.push_back(gui::IsKeyPressed(gui::key::z, false));
+            ctrl.push_back(gui::GetIO().KeyCtrl);
+        };
+        session.frame(draw);
+        session.setKeyDown(0x11, true); // Control
+        session.setKeyDown('Z', true);
+        session.frame(draw);
+        session.frame(draw);
+        session.setKeyDown('Z', false);
+        session.setKeyDown(0x11, false);
+        session.frame(draw);
+        return childCheck(z == std::vector<bool>{false, true, false, false}, "Z pressed once") &&
+               childCheck(ctrl == std::vector<bool>{false, true, true, false}, "Control held while down");
+    });
+}
+
 TEST_F(HeadlessImGuiSessionDeathTest, KeepsAClickPendingWhileItsWidgetIsNotDrawn) {
     expectSession([](sandbox::HeadlessImGuiSession& session) {
         SampleWindow window;

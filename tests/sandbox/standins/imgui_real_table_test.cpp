@@ -165,7 +165,7 @@ TEST_F(RealImGuiTableDeathTest, DrawsOverThePictureAndReadsTheMouseOfTheHostsVer
                     float wheel = 0;
                     ImGuiWindowFlags flags = 0;
                     ImGui::GetIO().MousePos = ImVec2(123, 45);
-                    ImGui::GetIO().KeyShift = true;
+                    session.setKeyDown(0x10, true); // Shift, as the session's keyboard holds it
                     ImGui::GetIO().MouseWheel = 2;
                     session.frame([&] {
                         const gui::ImGuiIO& io = gui::GetIO();

@@ -91,6 +91,53 @@ TEST_F(ScriptedImGuiTable, AnswersClicksValuesAndHoversFromTheFramesScript) {
     EXPECT_THAT(imgui.problems(), IsEmpty());
 }
 
+// A widget held for frames is active after it, and in the first frame it is drawn unheld it was let go
+// after an edit when it took a value while held; a key pressed is pressed for that frame.
+TEST_F(ScriptedImGuiTable, HoldsAWidgetLetsItGoAfterAnEditAndPressesKeysForOneFrame) {
+    struct Seen {
+        bool active;
+        bool deactivatedAfterEdit;
+        bool z;
+        bool y;
+    };
+    std::vector<Seen> seen;
+    const auto frame = [&] {
+        imgui.frame([&] {
+            float radius = 5.0f;
+            gui::DragFloat("Radius", &radius, 0.1f, 0.0f, 20.0f, "%.3f", 0);
+            seen.push_back(Seen{gui::IsItemActive(), gui::IsItemDeactivatedAfterEdit(),
+                                gui::IsKeyPressed(gui::key::z), gui::IsKeyPressed(gui::key::y, false)});
+        });
+    };
+    imgui.hold("Radius");
+    imgui.setValue("Radius", 6.0f);
+    imgui.pressKey(gui::key::z);
+    frame();
+    imgui.hold("Radius");
+    frame();
+    frame(); // let go
+    frame();
+    imgui.hold("Radius"); // held and let go without a value
+    frame();
+    frame();
+
+    ASSERT_EQ(seen.size(), 6u);
+    const bool expected[6][3] = {{true, false, true},   {true, false, false}, {false, true, false},
+                                 {false, false, false}, {true, false, false}, {false, false, false}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        EXPECT_EQ(seen[i].active, expected[i][0]);
+        EXPECT_EQ(seen[i].deactivatedAfterEdit, expected[i][1]);
+        EXPECT_EQ(seen[i].z, expected[i][2]);
+        EXPECT_FALSE(seen[i].y);
+    }
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre(HasSubstr("DragFloat \"Radius\""), "IsItemActive", "IsItemDeactivatedAfterEdit",
+                            "IsKeyPressed key=571", "IsKeyPressed key=570 repeat=false"));
+    EXPECT_THAT(imgui.unusedAnswers(), IsEmpty());
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+}
+
 TEST_F(ScriptedImGuiTable, KeepsAModalPopupOpenFromOpenPopupUntilCloseCurrentPopup) {
     drawWindow();
     EXPECT_EQ(window.popupFrames, 0);
