@@ -19,8 +19,9 @@ inline const replay_testing::ReplayRun& defaultScriptReplay() {
          // undo, names and the automatic save
          "35-red-light-removed", "37-undo-brought-it-back",
          // a photographer's controls
-         "45-candle-preset-on-the-area-light", "47-spot-shines-where-the-camera-stood", "50-lights-off-for-a-look", "51-lights-on-again",
-         "53-lights-off-by-the-key", "54-lights-on-by-the-key"},
+         "45-candle-preset-on-the-area-light", "47-spot-shines-where-the-camera-stood",
+         "50-lights-off-for-a-look", "51-lights-on-again", "53-lights-off-by-the-key",
+         "54-lights-on-by-the-key"},
         {"28-lights-in-the-picture", "33-arrows-at-the-edge", "34-markers-hidden"});
 }
 

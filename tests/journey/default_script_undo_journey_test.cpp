@@ -23,7 +23,6 @@ using namespace sandbox;
 using namespace sandbox::app;
 using replay_testing::ReplayRun;
 
-
 class DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave : public testing::Test {
 protected:
     const ReplayRun& replay = journey::defaultScriptReplay();
@@ -81,12 +80,9 @@ TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, UndoBringsTheRemovedL
                  [](const std::string& text) { return text.starts_with("Light "); });
     EXPECT_EQ(rows, (std::vector<std::string>{"Light 1", "Light 2", "Light 3"})) << "back at its place";
     // The game's picture is the one it had with these lights at this camera.
-    EXPECT_LE(largestDifference(replay.world("34-markers-hidden"),
-                                replay.world("37-undo-brought-it-back")),
+    EXPECT_LE(largestDifference(replay.world("34-markers-hidden"), replay.world("37-undo-brought-it-back")),
               1);
-    EXPECT_GT(largestDifference(replay.world("34-markers-hidden"),
-                                replay.world("35-red-light-removed")),
-              20);
+    EXPECT_GT(largestDifference(replay.world("34-markers-hidden"), replay.world("35-red-light-removed")), 20);
 }
 
 TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ANamedLightShowsItsNameInItsRowAndEditorTitle) {

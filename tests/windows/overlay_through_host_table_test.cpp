@@ -210,6 +210,8 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
 
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
+}
+
 // Undo and Redo with their tooltip, the editor's name field, the keys read from the host's Dear ImGui (slot
 // 314, the modifiers from the IO object, which says no text field is typed into), an edit that ends when
 // its widget is let go (slots 280 and 287), and the automatic save written on a thread of the DLL's own.
