@@ -75,7 +75,7 @@ std::string fileBytes(const fs::path& path) {
 std::string savedLightBody() {
     REDEngine::entLightComponent* light = SolmaraAddon::createLightComponent();
     SolmaraAddon::applyNewLightDefaults(light);
-    SolmaraAddon::appendLight(light);
+    static_cast<void>(SolmaraAddon::appendLight(light));
     SolmaraAddon::saveLightSet("one");
     SolmaraAddon::clearLights();
     const std::string saved = fileBytes(SolmaraAddon::lightSetPath("one"));

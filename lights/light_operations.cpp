@@ -131,7 +131,7 @@ REDEngine::entLightComponent* copyLight(const REDEngine::entLightComponent* sour
     // The copy stands at the camera, not on top of its source.
     placeAtCamera(copy, findCameraSystem());
     update(copy);
-    appendLight(copy);
+    static_cast<void>(appendLight(copy)); // not null: made above
     return copy;
 }
 

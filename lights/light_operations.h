@@ -33,11 +33,11 @@ void placeAtCamera(REDEngine::entLightComponent* component, const REDEngine::Cam
 bool followCamera(LightRecord& record, const REDEngine::CameraSystem* cameraSystem);
 
 // Appends a fresh record numbered list size + 1, with a new identity. A null component is refused (false).
-bool appendLight(REDEngine::entLightComponent* component);
+[[nodiscard]] bool appendLight(REDEngine::entLightComponent* component);
 
 // The "Copy" action: a new light with the source's aspects, placed at the camera when there is one,
 // updated and appended. Returns the copy, or null when none could be made.
-REDEngine::entLightComponent* copyLight(const REDEngine::entLightComponent* source);
+[[nodiscard]] REDEngine::entLightComponent* copyLight(const REDEngine::entLightComponent* source);
 
 // The "Toggle on/off" action: switching off keeps the intensity and sets 0, switching on restores it.
 void toggleLight(LightRecord& record);

@@ -53,7 +53,7 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     readLightSection(section, type, loaded, coordinateFactor, counts.reading);
     component->world = findWorld();
     update(component);
-    appendLight(component);
+    static_cast<void>(appendLight(component)); // not null: made above
     lightList.back().name = std::move(loaded.name);
     lightList.back().switchedOff = loaded.switchedOff;
     lightList.back().savedIntensity = loaded.savedIntensity;

@@ -61,7 +61,7 @@ public:
             SolmaraAddon::applyNewLightDefaults(light);
             light->world = SolmaraAddon::findWorld();
             SolmaraAddon::update(light);
-            SolmaraAddon::appendLight(light);
+            static_cast<void>(SolmaraAddon::appendLight(light));
             static_cast<void>(
                 SolmaraAddon::setLightName(lightList.back(), "Light number " + std::to_string(i)));
         }

@@ -71,7 +71,7 @@ public:
             SolmaraAddon::placeAtCamera(component, SolmaraAddon::findCameraSystem());
             component->world = SolmaraAddon::findWorld();
             SolmaraAddon::update(component);
-            SolmaraAddon::appendLight(component);
+            static_cast<void>(SolmaraAddon::appendLight(component));
         }
         if (!SolmaraAddon::lightList.empty()) {
             SolmaraAddon::lightList.front().editorOpen = true;

@@ -62,7 +62,7 @@ public:
             light->world = SolmaraAddon::findWorld();
             SolmaraAddon::placeAtCamera(light, SolmaraAddon::findCameraSystem());
             SolmaraAddon::update(light);
-            SolmaraAddon::appendLight(light);
+            static_cast<void>(SolmaraAddon::appendLight(light));
             static_cast<void>(
                 SolmaraAddon::setLightName(lightList.back(), "Light number " + std::to_string(i)));
         }

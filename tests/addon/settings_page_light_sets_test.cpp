@@ -54,7 +54,7 @@ protected:
 
     void addLights(int count) {
         for (int i = 0; i < count; ++i) {
-            appendLight(createLightComponent());
+            EXPECT_TRUE(appendLight(createLightComponent()));
         }
     }
 

@@ -47,7 +47,7 @@ protected:
     [[nodiscard]] REDEngine::entLightComponent* addLight() {
         REDEngine::entLightComponent* component = SolmaraAddon::createLightComponent();
         EXPECT_NE(component, nullptr);
-        SolmaraAddon::appendLight(component);
+        EXPECT_TRUE(SolmaraAddon::appendLight(component));
         game.clearCalls();
         return component;
     }

@@ -45,7 +45,7 @@ TEST_F(TheLightList, NumbersEachLightOneMoreThanTheListSize) {
 }
 
 TEST_F(TheLightList, StartsANewRecordWithEveryFlagClear) {
-    appendLight(&blocks[0]);
+    EXPECT_TRUE(appendLight(&blocks[0]));
     ASSERT_EQ(lightList.size(), 1u);
     const LightRecord& record = lightList.front();
     EXPECT_EQ(record.component, &blocks[0]);
@@ -65,7 +65,7 @@ TEST_F(TheLightList, RefusesALightWithoutAComponent) {
 
 TEST_F(TheLightList, KeepsTheOrderOfTheOthersWhenOneIsRemoved) {
     for (int i = 0; i < 3; ++i) {
-        appendLight(&blocks[i]);
+        EXPECT_TRUE(appendLight(&blocks[i]));
     }
     SolmaraAddon::removeLight(lightList[1]);
     EXPECT_EQ(numbers(), (std::vector<int>{1, 3}));
@@ -74,19 +74,19 @@ TEST_F(TheLightList, KeepsTheOrderOfTheOthersWhenOneIsRemoved) {
 
 TEST_F(TheLightList, NumbersALightAfterARemovalFromTheNewSize) {
     for (int i = 0; i < 3; ++i) {
-        appendLight(&blocks[i]);
+        EXPECT_TRUE(appendLight(&blocks[i]));
     }
     SolmaraAddon::removeLight(lightList[0]);
-    appendLight(&blocks[3]);
+    EXPECT_TRUE(appendLight(&blocks[3]));
     EXPECT_EQ(numbers(), (std::vector<int>{2, 3, 3}));
 }
 
 TEST_F(TheLightList, RemovesARecordByItsComponentNotByItsNumber) {
     for (int i = 0; i < 3; ++i) {
-        appendLight(&blocks[i]);
+        EXPECT_TRUE(appendLight(&blocks[i]));
     }
     SolmaraAddon::removeLight(lightList[1]);
-    appendLight(&blocks[3]); // numbered 3, like the light of blocks[2]
+    EXPECT_TRUE(appendLight(&blocks[3])); // numbered 3, like the light of blocks[2]
     const LightRecord newer = lightList.back();
     SolmaraAddon::removeLight(newer);
     EXPECT_EQ(components(), (std::vector<entLightComponent*>{&blocks[0], &blocks[2]}));
@@ -94,7 +94,7 @@ TEST_F(TheLightList, RemovesARecordByItsComponentNotByItsNumber) {
 }
 
 TEST_F(TheLightList, IgnoresTheRemovalOfARecordItDoesNotHold) {
-    appendLight(&blocks[0]);
+    EXPECT_TRUE(appendLight(&blocks[0]));
     LightRecord stranger;
     stranger.component = &blocks[1];
     stranger.number = 1;
@@ -103,18 +103,18 @@ TEST_F(TheLightList, IgnoresTheRemovalOfARecordItDoesNotHold) {
 }
 
 TEST_F(TheLightList, RemovesTheLastLightToAnEmptyList) {
-    appendLight(&blocks[0]);
+    EXPECT_TRUE(appendLight(&blocks[0]));
     SolmaraAddon::removeLight(lightList.front());
     EXPECT_TRUE(lightList.empty());
 }
 
 TEST_F(TheLightList, IsEmptyAfterClearingAndNumbersFromOneAgain) {
     for (int i = 0; i < 3; ++i) {
-        appendLight(&blocks[i]);
+        EXPECT_TRUE(appendLight(&blocks[i]));
     }
     SolmaraAddon::clearLights();
     EXPECT_TRUE(lightList.empty());
-    appendLight(&blocks[4]);
+    EXPECT_TRUE(appendLight(&blocks[4]));
     EXPECT_EQ(numbers(), (std::vector<int>{1}));
 }
 

@@ -25,7 +25,7 @@ protected:
         SolmaraAddon::applyNewLightDefaults(component);
         component->world = SolmaraAddon::findWorld();
         SolmaraAddon::placeAtCamera(component, &game.cameraSystem());
-        SolmaraAddon::appendLight(component);
+        EXPECT_TRUE(SolmaraAddon::appendLight(component));
     }
 
     void addThreeLights() {

@@ -209,7 +209,7 @@ TEST_F(TheLightsOffButton, LeavesALightMadeDuringTheLookOnAndOnlyTheLightsThatRe
     drawWindow();
     imgui.click("X", 1); // light 1 removed while the look is on
     drawWindow();
-    SolmaraAddon::appendLight(SolmaraAddon::createLightComponent());
+    EXPECT_TRUE(SolmaraAddon::appendLight(SolmaraAddon::createLightComponent()));
     lightList.back().component->intensity = 70.0f;
     game.clearCalls();
 

@@ -32,7 +32,7 @@ protected:
         SolmaraAddon::applyNewLightDefaults(light);
         light->world = SolmaraAddon::findWorld();
         SolmaraAddon::update(light);
-        SolmaraAddon::appendLight(light);
+        EXPECT_TRUE(SolmaraAddon::appendLight(light));
         game.clearCalls();
         return light;
     }
