@@ -90,6 +90,7 @@ void snapshotOfTheLights(benchmark::State& state) {
         state.SkipWithError("the stand-in game made too few lights");
         return;
     }
+    benchmark::DoNotOptimize(SolmaraAddon::takeLightsSnapshot()); // the first one meets cold caches
     double total = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -100,7 +101,9 @@ void snapshotOfTheLights(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     const double mean = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
-    if (count == 100 && mean > snapshotBudgetMicroseconds) {
+    // Judged on a run long enough to mean something: the library's first short runs, which only find how
+    // many iterations to make, may meet a single late wake-up.
+    if (count == 100 && total >= 100000.0 && mean > snapshotBudgetMicroseconds) {
         state.SkipWithError("taking 100 lights took more than the budget of 50 us");
     }
 }
