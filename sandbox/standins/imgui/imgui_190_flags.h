@@ -1,7 +1,8 @@
 #pragma once
 
 // The Dear ImGui 1.90 (docking) flag bits that Debian's 1.86 numbers otherwise or lacks, by their 1.90
-// names: what the real table renumbers when it serves the 1.90 layout over 1.86 (real_imgui_table.cpp).
+// names: what the real table renumbers when it serves the 1.90 layout over 1.86 (flags_for_1_86.cpp), and
+// its key numbers (real_imgui_table.cpp).
 // Every other bit is alike in both. Values from 1.90.0's imgui.h.
 
 #include "host/imgui_types.h"

@@ -2,7 +2,6 @@
 //
 // Index of this file:
 //   [SECTION] Entries that forward to 1.86 alike
-//   [SECTION] Flags renumbered from 1.90 to 1.86
 //   [SECTION] The IO object of 1.90's layout
 //   [SECTION] The entries that adapt
 //   [SECTION] The table
@@ -12,6 +11,7 @@
 #include "diagnostics/printf_format.h"
 #include "host/imgui_flags.h"
 #include "host/imgui_io.h"
+#include "sandbox/standins/imgui/flags_for_1_86.h"
 #include "sandbox/standins/imgui/imgui_190_flags.h"
 #include "sandbox/standins/imgui/trap_imgui_table.h"
 
@@ -54,82 +54,6 @@ struct Forwarded<Result (*)(Parameters...)> {
         return Call{}(toLibrary(parameters)...);
     }
 };
-
-// [SECTION] Flags renumbered from 1.90 to 1.86
-// A bit of a 1.90 flag value, and where 1.86 has it: at another bit, or nowhere (0). Bits not listed are
-// alike in both.
-struct Renumbered {
-    int from;
-    int to;
-};
-
-int renumber(int flags, std::initializer_list<Renumbered> moves) {
-    int result = flags;
-    for (const Renumbered& move : moves) {
-        result &= ~move.from;
-    }
-    for (const Renumbered& move : moves) {
-        if ((flags & move.from) != 0) {
-            result |= move.to;
-        }
-    }
-    return result;
-}
-
-int windowFlags(v190::ImGuiWindowFlags flags) {
-    namespace from = imgui190::window;
-    return renumber(flags, {{from::noNavInputs, ImGuiWindowFlags_NoNavInputs},
-                            {from::noNavFocus, ImGuiWindowFlags_NoNavFocus},
-                            {from::unsavedDocument, ImGuiWindowFlags_UnsavedDocument},
-                            {from::noDocking, 0},
-                            {from::dockNodeHost, 0},
-                            {from::alwaysUseWindowPadding, ImGuiWindowFlags_AlwaysUseWindowPadding}});
-}
-
-int treeNodeFlags(v190::ImGuiTreeNodeFlags flags) {
-    namespace from = imgui190::treeNode;
-    return renumber(flags, {{from::spanAllColumns, 0},
-                            {from::navLeftJumpsBackHere, ImGuiTreeNodeFlags_NavLeftJumpsBackHere}});
-}
-
-// 1.86 has no hover delays.
-int hoveredFlags(v190::ImGuiHoveredFlags flags) {
-    namespace from = imgui190::hovered;
-    return renumber(flags, {{from::dockHierarchy, 0},
-                            {from::allowWhenOverlappedByWindow, ImGuiHoveredFlags_AllowWhenOverlapped},
-                            {from::allowWhenDisabled, ImGuiHoveredFlags_AllowWhenDisabled},
-                            {from::noNavOverride, 0},
-                            {from::forTooltip, 0},
-                            {from::stationary, 0},
-                            {from::delayNone, 0},
-                            {from::delayShort, 0},
-                            {from::delayNormal, 0},
-                            {from::noSharedDelay, 0}});
-}
-
-// The flags the add-on passes that the tables above leave alone are numbered alike in both versions.
-static_assert(v190::windowFlags::noTitleBar == ImGuiWindowFlags_NoTitleBar);
-static_assert(v190::windowFlags::noMove == ImGuiWindowFlags_NoMove);
-static_assert(v190::windowFlags::alwaysAutoResize == ImGuiWindowFlags_AlwaysAutoResize);
-static_assert(v190::windowFlags::noSavedSettings == ImGuiWindowFlags_NoSavedSettings);
-static_assert(v190::colorEditFlags::noInputs == ImGuiColorEditFlags_NoInputs);
-static_assert(v190::colorEditFlags::noLabel == ImGuiColorEditFlags_NoLabel);
-static_assert(v190::inputTextFlags::readOnly == ImGuiInputTextFlags_ReadOnly);
-static_assert(v190::cond::once == ImGuiCond_Once);
-static_assert(v190::windowFlags::noResize == ImGuiWindowFlags_NoResize);
-static_assert(v190::windowFlags::noScrollbar == ImGuiWindowFlags_NoScrollbar);
-static_assert(v190::windowFlags::noScrollWithMouse == ImGuiWindowFlags_NoScrollWithMouse);
-static_assert(v190::windowFlags::noCollapse == ImGuiWindowFlags_NoCollapse);
-static_assert(v190::windowFlags::noBackground == ImGuiWindowFlags_NoBackground);
-static_assert(v190::windowFlags::noMouseInputs == ImGuiWindowFlags_NoMouseInputs);
-static_assert(v190::windowFlags::noFocusOnAppearing == ImGuiWindowFlags_NoFocusOnAppearing);
-static_assert(v190::windowFlags::noBringToFrontOnFocus == ImGuiWindowFlags_NoBringToFrontOnFocus);
-static_assert(v190::windowFlags::noNavInputs == imgui190::window::noNavInputs);
-static_assert(v190::windowFlags::noNavFocus == imgui190::window::noNavFocus);
-static_assert(v190::windowFlags::noDocking == imgui190::window::noDocking);
-static_assert(v190::mouseCursor::resizeAll == ImGuiMouseCursor_ResizeAll);
-static_assert(v190::mouseCursor::hand == ImGuiMouseCursor_Hand);
-static_assert(v190::col::text == ImGuiCol_Text);
 
 // [SECTION] The IO object of 1.90's layout
 // A 1.86 value as the 1.90 field of that type holds it: vectors rebuilt, pointers to the opaque font types
@@ -245,14 +169,14 @@ struct Adapted<&Table::GetIO> {
 template <>
 struct Adapted<&Table::Begin> {
     static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
-        return ImGui::Begin(name, p_open, windowFlags(flags));
+        return ImGui::Begin(name, p_open, flagsFor186::window(flags));
     }
 };
 
 template <>
 struct Adapted<&Table::BeginPopupModal> {
     static bool entry(const char* name, bool* p_open, v190::ImGuiWindowFlags flags) {
-        return ImGui::BeginPopupModal(name, p_open, windowFlags(flags));
+        return ImGui::BeginPopupModal(name, p_open, flagsFor186::window(flags));
     }
 };
 
@@ -291,14 +215,14 @@ struct Adapted<&Table::InputText> {
 template <>
 struct Adapted<&Table::CollapsingHeader> {
     static bool entry(const char* label, v190::ImGuiTreeNodeFlags flags) {
-        return ImGui::CollapsingHeader(label, treeNodeFlags(flags));
+        return ImGui::CollapsingHeader(label, flagsFor186::treeNode(flags));
     }
 };
 
 template <>
 struct Adapted<&Table::CollapsingHeader2> {
     static bool entry(const char* label, bool* p_visible, v190::ImGuiTreeNodeFlags flags) {
-        return ImGui::CollapsingHeader(label, p_visible, treeNodeFlags(flags));
+        return ImGui::CollapsingHeader(label, p_visible, flagsFor186::treeNode(flags));
     }
 };
 
@@ -339,7 +263,9 @@ struct Adapted<&Table::IsKeyPressed> {
 
 template <>
 struct Adapted<&Table::IsItemHovered> {
-    static bool entry(v190::ImGuiHoveredFlags flags) { return ImGui::IsItemHovered(hoveredFlags(flags)); }
+    static bool entry(v190::ImGuiHoveredFlags flags) {
+        return ImGui::IsItemHovered(flagsFor186::hovered(flags));
+    }
 };
 
 // [SECTION] The table
