@@ -280,14 +280,20 @@ constexpr auto served() {
 }
 
 // Where an entry's function is found for Forwarded: Dear ImGui's own, and names for the draw list's member
-// functions, which are all Adapted and never called through here.
+// functions, which are all Adapted and never called through here. Templates, so that a compiler that looks
+// at the unused call early (clang) finds nothing to refuse before it would be instantiated.
 namespace library {
 using namespace ImGui;
-void ImDrawList_AddLine() = delete;
-void ImDrawList_AddTriangleFilled() = delete;
-void ImDrawList_AddCircle() = delete;
-void ImDrawList_AddCircleFilled() = delete;
-void ImDrawList_AddText() = delete;
+template <typename... Arguments>
+void ImDrawList_AddLine(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddTriangleFilled(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddCircle(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddCircleFilled(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddText(Arguments...) = delete;
 } // namespace library
 
 Table makeTable() {
