@@ -144,8 +144,10 @@ std::string usage() {
         "\n"
         "In the window: Home opens the host's window with the add-on's page, F3 the light window; W A S D "
         "Q E\n"
-        "move the camera, the arrow keys or the right mouse button turn it, Shift goes faster; the left mouse\n"
-        "button picks and drags the lights' markers; in the light window Ctrl+Z undoes and Ctrl+Y redoes; F1\n"
+        "move the camera, the arrow keys or the right mouse button turn it, Shift goes faster; the left "
+        "mouse\n"
+        "button picks and drags the lights' markers; in the light window Ctrl+Z undoes and Ctrl+Y redoes; "
+        "F1\n"
         "hides or shows the key hints, Esc or closing the window quits.\n";
     return text;
 }

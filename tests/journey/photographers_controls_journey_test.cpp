@@ -162,8 +162,8 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     ASSERT_TRUE(pixel) << "where the spot points is out of the picture";
     const Rgb before = replay.world("45-candle-preset-on-the-area-light").meanAround(pixel->x, pixel->y, 4);
     const Rgb after = replay.world("47-spot-shines-where-the-camera-stood").meanAround(pixel->x, pixel->y, 4);
-    // The red light, moved by its marker earlier in the script, lights that floor too: the picture's tone curve
-    // then gives the spot's blue less room than on a dark floor.
+    // The red light, moved by its marker earlier in the script, lights that floor too: the picture's tone
+    // curve then gives the spot's blue less room than on a dark floor.
     EXPECT_GT(after.b, before.b + 12.0);
     EXPECT_GT(after.b - before.b, after.r - before.r);
 }
