@@ -48,7 +48,8 @@ extern "C" SOLMARA_EXPORT bool connectFromCameraTools() {
         return true; // connected before: nothing else happens
     }
     // Zero-filled when the process makes it; after a reload, the block the camera tools write into already.
-    void* block = platform::makeLastingBlock(SolmaraAddon::cameraToolsBlockName, SolmaraAddon::cameraToolsBufferSize);
+    void* block =
+        platform::makeLastingBlock(SolmaraAddon::cameraToolsBlockName, SolmaraAddon::cameraToolsBufferSize);
     if (block != nullptr) {
         void* none = nullptr;
         if (!cameraToolsBuffer.compare_exchange_strong(none, block, std::memory_order_acq_rel)) {

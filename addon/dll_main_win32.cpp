@@ -8,6 +8,13 @@
 // and then the destructors at detach.
 extern "C" BOOL WINAPI DllMainCRTStartup(HANDLE module, DWORD reason, LPVOID reserved);
 
+// The C++ runtime's release of what it keeps for the life of a program: the emergency pool from which it
+// allocates exceptions when memory runs out, about 72 KiB, made by the module's constructors. A program ends
+// with it; a DLL loaded again and again would leave one behind at every unload.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 // The loader's entry into the add-on (the linker's -e), in front of the C runtime's. At the process's exit
 // (a detach with `reserved` set) every other thread is already gone, killed wherever it was, maybe holding
 // a lock, and the host may be partly gone too: nothing runs then, neither the detach nor a destructor, and
@@ -17,7 +24,11 @@ extern "C" BOOL WINAPI solmaraDllEntry(HANDLE module, DWORD reason, LPVOID reser
     if (reason == DLL_PROCESS_DETACH && reserved != nullptr) {
         return TRUE;
     }
-    return DllMainCRTStartup(module, reason, reserved);
+    const BOOL result = DllMainCRTStartup(module, reason, reserved);
+    if (reason == DLL_PROCESS_DETACH) {
+        __gnu_cxx::__freeres(); // after the destructors: nothing of the module throws any more
+    }
+    return result;
 }
 
 // Attach and detach are the module's own steps; thread notifications need nothing. C linkage, since the C

@@ -60,9 +60,7 @@ void AutomaticSave::runWrite(void* self) {
     auto& save = *static_cast<AutomaticSave*>(self);
     // Taken out, so that its memory goes with this write.
     const LightsSnapshot snapshot = std::exchange(save.pending_, LightsSnapshot{});
-    if (!save.stopped_.load(std::memory_order_acquire)) {
-        save.write(snapshot);
-    }
+    save.write(snapshot);
     save.underWay_.store(false, std::memory_order_release);
 }
 
@@ -128,7 +126,11 @@ std::size_t AutomaticSave::writesDone() const {
 
 void AutomaticSave::stopWriting() noexcept {
     stopped_.store(true, std::memory_order_release);
-    work_.close();
+    work_.close(); // a write on the disk ends first; one requested and not yet begun is dropped
+    if (underWay_.load(std::memory_order_acquire)) {
+        // Dropped: it never began, so it is made here, and no save requested before the unload is lost.
+        runWrite(this);
+    }
 }
 
 void AutomaticSave::reopenForTesting() noexcept {

@@ -44,8 +44,9 @@ public:
     std::size_t writesBegun() const;
     std::size_t writesDone() const;
 
-    // The module's detach: a write requested and not yet begun is dropped, one on the disk is let finish
-    // first; no write begins afterwards. Never on the render thread.
+    // The module's detach: a write on the disk is let finish, and one requested and not yet begun is made
+    // on this thread instead, so that every save requested before the unload reaches the disk; no write
+    // begins afterwards. Never on the render thread.
     void stopWriting() noexcept;
     // Writes are taken again after stopWriting() (for tests and the sandbox, which use the module after its
     // detach).
@@ -68,7 +69,7 @@ private:
     // begins only while none is under way, so the writes follow one another and each sees what the one
     // before it left.
     std::atomic<bool> underWay_{false};
-    std::atomic<bool> stopped_{false};
+    std::atomic<bool> stopped_{false}; // by the module's detach: a write that cannot begin is no failure
     std::atomic<std::size_t> begun_{0};
     std::atomic<std::size_t> done_{0};
     LightsSnapshot pending_;          // the lights of the next write, handed over with it

@@ -1,9 +1,9 @@
 #pragma once
 
 // Work a module does off the calling thread, made so that the module's unloading can wait it out. Each
-// submit() runs body(context) once, on the system's threads: on Windows through a work object of the
-// process's thread pool, so that starting it takes no loader's lock and makes no thread of the module's
-// own; natively on a thread of its own. No run holds a reference on the module. The module therefore closes
+// submit() runs body(context) once, on the system's threads: on Windows through a work object of a thread
+// pool of one thread, so that starting it takes no loader's lock and the runs follow one another; natively
+// on a thread of its own for each run. No run holds a reference on the module. The module therefore closes
 // its work in its detach, before its code and data go: close() drops the runs not yet begun and waits until
 // the running ones have returned to the system, after which no code of the module runs on those threads.
 // A run must never wait for the loader's lock, since close() waits for it under that lock.
@@ -52,6 +52,7 @@ private:
     SlimLock lock_;
     bool closed_ = false;
     void* work_ = nullptr; // the thread pool's work object, made at the first submit
+    void* pool_ = nullptr; // its pool
 #else
     std::mutex lock_;
     std::condition_variable returned_;

@@ -27,11 +27,24 @@ bool BackgroundWork::submit() noexcept {
         return false;
     }
     if (work_ == nullptr) {
-        // The process's own pool (no environment): creating and posting to it waits for no loader's lock.
-        work_ = CreateThreadpoolWork(&BackgroundWorkRun::run, this, nullptr);
-        if (work_ == nullptr) {
+        // A pool of its own, of one thread: the runs follow one another on it, and closing the pool ends
+        // its thread, where the process's pool would keep threads for a while after each load. Making and
+        // posting to it waits for no loader's lock.
+        PTP_POOL pool = CreateThreadpool(nullptr);
+        if (pool == nullptr) {
             return false;
         }
+        SetThreadpoolThreadMaximum(pool, 1);
+        TP_CALLBACK_ENVIRON environment;
+        InitializeThreadpoolEnvironment(&environment);
+        SetThreadpoolCallbackPool(&environment, pool);
+        work_ = CreateThreadpoolWork(&BackgroundWorkRun::run, this, &environment);
+        DestroyThreadpoolEnvironment(&environment); // the work took what it needs of it
+        if (work_ == nullptr) {
+            CloseThreadpool(pool);
+            return false;
+        }
+        pool_ = pool;
     }
     SubmitThreadpoolWork(static_cast<PTP_WORK>(work_));
     return true;
@@ -50,16 +63,19 @@ void BackgroundWork::waitForRuns() noexcept {
 
 void BackgroundWork::close() noexcept {
     void* work = nullptr;
+    void* pool = nullptr;
     {
         std::lock_guard guard(lock_);
         closed_ = true;
         work = std::exchange(work_, nullptr);
+        pool = std::exchange(pool_, nullptr);
     }
     if (work != nullptr) {
         // Runs still queued are dropped (one of them might wait for a new thread, which needs the loader's
-        // lock), running ones are waited for.
+        // lock), the running one is waited for. The pool's thread then ends by itself, outside the module.
         WaitForThreadpoolWorkCallbacks(static_cast<PTP_WORK>(work), TRUE);
         CloseThreadpoolWork(static_cast<PTP_WORK>(work));
+        CloseThreadpool(static_cast<PTP_POOL>(pool));
     }
 }
 

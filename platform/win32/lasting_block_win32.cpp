@@ -21,9 +21,9 @@ namespace {
 constexpr std::uint64_t trailerMark = 0x4B434F4C42474E4CULL;
 
 struct Trailer {
-    std::uint64_t mark;    // written last by the maker
-    void* lastingView;     // where the block lies for the process's life
-    std::uint64_t probe;   // written through one view and read through the other
+    std::uint64_t mark;  // written last by the maker
+    void* lastingView;   // where the block lies for the process's life
+    std::uint64_t probe; // written through one view and read through the other
 };
 
 std::string sectionName(const char* name) {

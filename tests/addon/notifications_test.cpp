@@ -47,19 +47,19 @@ TEST_F(Notifications, AnEmptyListCreatesNoWindow) {
 TEST_F(Notifications, DrawEachTextVerbatimInABorderlessWindowAtTheTopLeft) {
     queueNotification("Solmara Addon: Camera tools connected.");
     queueNotification("100% %s %n");
-    EXPECT_THAT(frameAt(1.0), ElementsAre("SetNextWindowBgAlpha 0.9",
-                                          "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
-                                          "Begin \"TavoConnector_Notifications\" flags=325",
-                                          textLine("Solmara Addon: Camera tools connected."),
-                                          textLine("100% %s %n"), "End"));
+    EXPECT_THAT(frameAt(1.0),
+                ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                            "Begin \"TavoConnector_Notifications\" flags=325",
+                            textLine("Solmara Addon: Camera tools connected."), textLine("100% %s %n"),
+                            "End"));
 }
 
 TEST_F(Notifications, ACollapsedWindowDrawsNoTextButIsStillEnded) {
     queueNotification("hello");
     imgui.collapse("TavoConnector_Notifications");
-    EXPECT_THAT(frameAt(1.0), ElementsAre("SetNextWindowBgAlpha 0.9",
-                                          "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
-                                          "Begin \"TavoConnector_Notifications\" flags=325", "End"));
+    EXPECT_THAT(frameAt(1.0),
+                ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                            "Begin \"TavoConnector_Notifications\" flags=325", "End"));
 }
 
 TEST_F(Notifications, TheTwoSecondsStartAtTheFirstFrameThatProcessesAMessage) {

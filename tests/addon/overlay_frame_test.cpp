@@ -12,11 +12,11 @@
 #include "lights/light_list_window.h"
 #include "lights/light_messages.h"
 #include "lights/light_position.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
-#include "lightsets/automatic_save.h"
 #include "support/scratch_directory.h"
 
 #ifndef _WIN32
@@ -67,8 +67,7 @@ TEST_F(OverlayFrame, WithTheLightWindowHiddenDrawsOnlyTheNotificationsAndLeavesT
     for (const bool hostCursor : {false, true}) {
         imgui.io().MouseDrawCursor = hostCursor;
         EXPECT_THAT(overlayFrame(),
-                    ElementsAre("SetNextWindowBgAlpha 0.9",
-                                "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                    ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
                                 "Begin \"TavoConnector_Notifications\" flags=325",
                                 "Text \"Solmara Addon: Camera tools connected.\" fmt=\"%s\"", "End"));
         EXPECT_EQ(imgui.io().MouseDrawCursor, hostCursor);

@@ -6,6 +6,7 @@
 // naming the slot; the host's ImGuiIO object, filled with a pattern, must come back unchanged but for
 // MouseDrawCursor at byte 88.
 
+#include "addon_clock_control.h"
 #include "addon_overlay_fixture.h"
 
 #include <gtest/gtest.h>
@@ -261,7 +262,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
 
     table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save
     hostFrame();
-    table.setTime(10.0);
+    windows_testing::moveTheAddonsClockOn(10.0);
     hostFrame();
     EXPECT_TRUE(
         eventually([] { return std::filesystem::is_regular_file("SolmaraLights/Last session.ini"); }));
@@ -277,7 +278,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     }
     EXPECT_EQ(changed, std::vector<std::size_t>{mouseDrawCursorByte});
     unload();
-    EXPECT_TRUE(windows_testing::addonLeaves()); // the writing thread had let go of it
+    EXPECT_FALSE(windows_testing::addonIsLoaded()); // a write still on the disk ended first
     std::filesystem::remove_all("SolmaraLights");
 }
 

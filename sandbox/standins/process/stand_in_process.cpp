@@ -43,7 +43,8 @@ void StandInProcess::reset() {
 
 void StandInProcess::setClock(double seconds) {
     std::lock_guard guard(mutex_);
-    setClockTicks_ = static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(clockTicksPerSecond)));
+    setClockTicks_ =
+        static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(clockTicksPerSecond)));
 }
 
 void StandInProcess::useSystemClock() {
