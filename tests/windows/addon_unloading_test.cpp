@@ -133,7 +133,8 @@ TEST_F(UnloadingTheAddon, ByTheHostsModuleWhileItsAutomaticSaveIsOnTheDiskAThous
         if (!writtenBefore && std::filesystem::exists(lastSession)) {
             ++writtenDuringTheUnload;
         }
-        for (const auto& entry : std::filesystem::directory_iterator("SolmaraLights")) {
+        std::error_code noFolder;
+        for (const auto& entry : std::filesystem::directory_iterator("SolmaraLights", noFolder)) {
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path() << " was left half written";
         }
         expectTheGameHeardNoMore();
