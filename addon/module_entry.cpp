@@ -172,11 +172,13 @@ void processDetach() noexcept {
         }
     }
 
-    // No code of the module may run once this step has returned: the work off the host's threads stops,
-    // what has not begun is dropped and what runs is waited for, and so are the calls still inside.
+    // No code of the module may run once this step has returned. The calls still inside leave first (they
+    // never wait for the work below, and none can request more of it afterwards); then the work off the
+    // host's threads stops: what has not begun is dropped (a save is made here instead) and what runs is
+    // waited for.
+    waitForModuleEntriesToLeave();
     stopStartupRuns();
     automaticSave.stopWriting();
-    waitForModuleEntriesToLeave();
     // The log's file is closed here, not by a destructor: its object lives in static storage for good.
     Tavo::Globals::instance().logFile.close();
     // The camera-data block stays: the camera tools may go on writing into it (camera_tools_link.h).

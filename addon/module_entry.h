@@ -21,9 +21,10 @@ namespace SolmaraAddon {
 // Takes down what attach registered, when the host lets go of the module (its FreeLibrary) and after a
 // failed attach, on that thread and under the loader's lock; at the process's exit the DLL's entry runs
 // nothing at all. From its start every handler, page and export that comes in does nothing; the host it
-// finds loaded now is told, never one that was cached; the start-up and the automatic save stop, what has
-// not begun of them is dropped and what runs is waited for, and so are the calls still inside. When it
-// returns, no code of the module runs any more. The camera-data block is kept for the process's life.
+// finds loaded now is told, never one that was cached; the calls still inside are waited for; then the
+// start-up and the automatic save stop: a start-up run not begun is dropped, a save not begun is made on
+// this thread, and what runs is waited for. When it returns, no code of the module runs any more. The
+// camera-data block is kept for the process's life.
 void processDetach() noexcept;
 
 // The first module of the process that exports both ReShadeRegisterAddon and ReShadeUnregisterAddon, or
