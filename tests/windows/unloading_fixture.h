@@ -52,6 +52,7 @@ private:
                 host_.drawOverlay();
             });
             frames_.fetch_add(1);
+            std::this_thread::yield(); // a game's frames leave the processor to others between them
         }
     }
 
