@@ -156,6 +156,7 @@ TEST_F(UnloadingTheAddon,
     ASSERT_NO_FATAL_FAILURE(loadAndConnect());
     auto* block = static_cast<std::uint8_t*>(cameraTools.block());
     ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(soon(lightClassLookedUp)) << "the start-up never ended"; // the first unload is a plain one
     std::atomic<bool> stop{false};
     std::atomic<float> lastFieldOfView{0.0f};
     std::thread tools([&] {
