@@ -105,8 +105,18 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     game.holdTypeRegistryGetter(false);
     ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
 
-    // The camera tools connect: their notification, and their data in the opened camera section.
+    // The camera tools connect: their notification, and their data in the opened camera section. Their
+    // connection starts a second run, which is waited out: a frame without the present event shows the
+    // page ready after the run looked the light class up (only a run asks the game for it then).
+    game.clearCalls();
     ASSERT_TRUE(cameraTools.connect());
+    ASSERT_TRUE(eventually([&] {
+        const auto kinds = game.callKinds();
+        const bool looked =
+            std::find(kinds.begin(), kinds.end(), sandbox::GameCallKind::findClass) != kinds.end();
+        table.frame([this] { hostDll.drawOverlay(); });
+        return looked && drew("Button \"Open window\"");
+    })) << "the second start-up never became ready";
     table.click("Camera tools info");
     hostFrame();
     EXPECT_TRUE(drew("Begin \"TavoConnector_Notifications\" flags=325"));
