@@ -5,11 +5,11 @@
 // proportion to the size: each benchmark reports its fit to O(N) in bytes.
 
 #include "camera/game_camera.h"
+#include "game/light_class.h"
 #include "game/light_component.h"
 #include "game/type_registry.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_reading_report.h"
 #include "sandbox/standins/game/light_defaults.h"

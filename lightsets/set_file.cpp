@@ -1,8 +1,8 @@
 #include "lightsets/set_file.h"
 
-#include "lights/light_editor_fields.h"
-#include "lights/light_field_access.h"
-#include "lights/light_name.h"
+#include "lights/model/light_editor_fields.h"
+#include "lights/model/light_field_access.h"
+#include "lights/model/light_name.h"
 #include "lightsets/set_values.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // "Follow at its place" beside them. A section holds every field whatever the light's type, so a light comes
 // back with the very same aspects.
 
-#include "lights/kept_light.h"
-#include "lights/light_record.h"
+#include "lights/history/kept_light.h"
+#include "lights/model/light_record.h"
 #include "settings/data_file.h"
 
 #include <cstdint>

@@ -5,13 +5,13 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "lights/control_steps.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_name.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/history/control_steps.h"
+#include "lights/history/light_history.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
+#include "lights/model/light_operations.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>

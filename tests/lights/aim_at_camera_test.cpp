@@ -6,8 +6,8 @@
 #include "light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
-#include "lights/aim_at_camera.h"
-#include "lights/light_messages.h"
+#include "lights/model/aim_at_camera.h"
+#include "lights/model/light_messages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "../camera/rotation_reference.h"
 
-#include "lights/camera_relative_pose.h"
+#include "lights/geometry/camera_relative_pose.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "light_scene_state.h"
 
 #include "camera/camera.h"
-#include "lights/control_steps.h"
-#include "lights/follow_at_its_place.h"
-#include "lights/game_objects.h"
-#include "lights/light_history.h"
-#include "lights/light_messages.h"
-#include "lights/lights_off_look.h"
-#include "lights/temperature_presets.h"
+#include "game/game_objects.h"
+#include "lights/history/control_steps.h"
+#include "lights/history/light_history.h"
+#include "lights/model/follow_at_its_place.h"
+#include "lights/model/light_messages.h"
+#include "lights/model/lights_off_look.h"
+#include "lights/model/temperature_presets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "addon/event_handlers.h"
 #include "camera/camera.h"
-#include "lights/aim_at_camera.h"
-#include "lights/follow_at_its_place.h"
-#include "lights/light_messages.h"
+#include "lights/model/aim_at_camera.h"
+#include "lights/model/follow_at_its_place.h"
+#include "lights/model/light_messages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "../camera/rotation_reference.h"
 
 #include "camera/camera.h"
-#include "lights/light_direction.h"
+#include "lights/geometry/light_direction.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "light_scene_state.h"
 #include "light_window_fixture.h"
 
+#include "game/game_objects.h"
 #include "host/imgui_flags.h"
-#include "lights/game_objects.h"
-#include "lights/history_controls.h"
-#include "lights/light_edits.h"
-#include "lights/light_history.h"
-#include "lights/light_messages.h"
+#include "lights/history/light_edits.h"
+#include "lights/history/light_history.h"
+#include "lights/model/light_messages.h"
+#include "lights/windows/history_controls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

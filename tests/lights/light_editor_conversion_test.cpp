@@ -5,8 +5,8 @@
 #include "light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
-#include "lights/light_editor_fields.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_editor_fields.h"
+#include "lights/model/light_operations.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
 
 #include <gmock/gmock.h>

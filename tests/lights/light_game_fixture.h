@@ -6,9 +6,9 @@
 #include "addon/addon_globals.h"
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "game/light_class.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>

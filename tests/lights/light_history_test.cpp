@@ -5,9 +5,9 @@
 #include "light_game_fixture.h"
 #include "light_scene_state.h"
 
-#include "lights/game_objects.h"
-#include "lights/light_history.h"
-#include "lights/light_name.h"
+#include "game/game_objects.h"
+#include "lights/history/light_history.h"
+#include "lights/model/light_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

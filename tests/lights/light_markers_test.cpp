@@ -1,6 +1,6 @@
 // What each light of the list looks like over the game picture.
 
-#include "lights/light_markers.h"
+#include "lights/markers/light_markers.h"
 
 #include <gtest/gtest.h>
 

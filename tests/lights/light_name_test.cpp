@@ -1,6 +1,6 @@
 // The names of lights: which texts can be one, and what a light is called with and without one.
 
-#include "lights/light_name.h"
+#include "lights/model/light_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The list and its numbering, with no game class known: records come and go, no component is destroyed.
 
 #include "addon/addon_globals.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 
 #include <gtest/gtest.h>
 

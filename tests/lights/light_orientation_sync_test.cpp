@@ -1,5 +1,5 @@
 #include "camera/angle_wrap.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lights/light_operations.h"
+#include "lights/model/light_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
-#include "lights/game_objects.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "lights/model/light_operations.h"
 #include "sandbox/standins/game/light_defaults.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
 #include "support/new_light.h"

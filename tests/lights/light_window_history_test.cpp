@@ -4,8 +4,8 @@
 #include "light_scene_state.h"
 #include "light_window_fixture.h"
 
-#include "lights/game_objects.h"
-#include "lights/light_history.h"
+#include "game/game_objects.h"
+#include "lights/history/light_history.h"
 
 #include <gtest/gtest.h>
 

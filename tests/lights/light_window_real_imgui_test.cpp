@@ -6,8 +6,8 @@
 #include "light_game_fixture.h"
 
 #include "host/gui.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
+#include "lights/model/light_list.h"
+#include "lights/windows/light_list_window.h"
 #include "sandbox/standins/imgui/headless_imgui_session.h"
 #include "sandbox/standins/imgui_child_check.h"
 

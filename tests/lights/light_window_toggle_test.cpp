@@ -3,7 +3,7 @@
 #include "addon/addon_globals.h"
 #include "addon/event_handlers.h"
 #include "addon/solmara_manager.h"
-#include "lights/light_list_window.h"
+#include "lights/windows/light_list_window.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 
 #include <gtest/gtest.h>

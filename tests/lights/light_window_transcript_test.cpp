@@ -3,8 +3,8 @@
 
 #include "light_window_fixture.h"
 
-#include "lights/game_objects.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "lights/model/light_operations.h"
 
 #include <gtest/gtest.h>
 

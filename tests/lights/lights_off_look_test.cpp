@@ -4,7 +4,7 @@
 #include "light_game_fixture.h"
 #include "light_window_fixture.h"
 
-#include "lights/lights_off_look.h"
+#include "lights/model/lights_off_look.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

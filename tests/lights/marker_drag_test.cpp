@@ -1,8 +1,8 @@
 // Moving a light by its marker: it stays under the mouse at its depth, Shift moves it along the line of
 // sight, and Esc puts its position back. Where it ends up is checked with the sandbox's own projection.
 
-#include "lights/light_position.h"
-#include "lights/marker_drag.h"
+#include "lights/geometry/light_position.h"
+#include "lights/markers/marker_drag.h"
 #include "sandbox/standins/world/view_pose.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // renderer draws the world: the marker's centre lies within a pixel of it, and a light it does not see gets
 // an arrow on the picture's edge that points the way to turn.
 
-#include "lights/picture_projection.h"
+#include "lights/geometry/picture_projection.h"
 #include "sandbox/standins/world/view_pose.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "light_window_fixture.h"
 
-#include "lights/light_list.h"
-#include "lights/temperature_presets.h"
+#include "lights/model/light_list.h"
+#include "lights/model/temperature_presets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

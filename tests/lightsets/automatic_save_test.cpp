@@ -3,7 +3,7 @@
 
 #include "light_set_fixture.h"
 
-#include "lights/light_history.h"
+#include "lights/history/light_history.h"
 #include "lightsets/automatic_save.h"
 #include "lightsets/light_sets.h"
 #include "memory/log_capture.h"

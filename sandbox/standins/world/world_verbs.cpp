@@ -3,10 +3,10 @@
 
 #include "sandbox/standins/world/world.h"
 
-#include "lights/light_list.h"
-#include "lights/light_marker_drawing.h"
-#include "lights/light_markers.h"
-#include "lights/light_markers_overlay.h"
+#include "lights/markers/light_marker_drawing.h"
+#include "lights/markers/light_markers.h"
+#include "lights/markers/light_markers_overlay.h"
+#include "lights/model/light_list.h"
 
 #include <optional>
 #include <utility>
