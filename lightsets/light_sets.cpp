@@ -9,6 +9,7 @@
 #include "lightsets/set_file.h"
 #include "lightsets/set_name.h"
 #include "lightsets/set_reading_report.h"
+#include "lightsets/set_state_keys.h"
 #include "platform/directory.h"
 #include "platform/file_kind.h"
 #include "settings/data_file.h"
@@ -54,11 +55,8 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     component->world = findWorld();
     update(component);
     static_cast<void>(appendLight(component)); // not null: made above
-    lightList.back().name = std::move(loaded.name);
-    lightList.back().switchedOff = loaded.switchedOff;
-    lightList.back().savedIntensity = loaded.savedIntensity;
     // Not stuck, so without a place beside the camera until it is.
-    lightList.back().followAtItsPlace = loaded.followAtItsPlace;
+    takeSetState(lightList.back().state(), loaded.state());
     ++counts.loaded;
 }
 

@@ -1,6 +1,8 @@
 #include "lights/geometry/camera_relative_pose.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace SolmaraAddon {
 namespace {
@@ -10,7 +12,19 @@ WorldVector steps(const FixedPointPosition& position) noexcept {
             static_cast<double>(position[2])};
 }
 
+bool sameBits(double a, double b) noexcept {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 } // namespace
+
+bool operator==(const CameraRelativePose& a, const CameraRelativePose& b) noexcept {
+    const UnitQuaternion& p = a.orientation;
+    const UnitQuaternion& q = b.orientation;
+    return sameBits(a.offset[0], b.offset[0]) && sameBits(a.offset[1], b.offset[1]) &&
+           sameBits(a.offset[2], b.offset[2]) && sameBits(p.x, q.x) && sameBits(p.y, q.y) &&
+           sameBits(p.z, q.z) && sameBits(p.w, q.w);
+}
 
 RelativePoseResult poseRelativeToCamera(const GamePose& camera, const GamePose& light) noexcept {
     RelativePoseResult result;

@@ -26,6 +26,10 @@ struct CameraRelativePose {
     UnitQuaternion orientation{};
 };
 
+// The same pose bit for bit (a NaN equals itself and 0 is not -0): a pose the history kept is the one the
+// light had.
+bool operator==(const CameraRelativePose& a, const CameraRelativePose& b) noexcept;
+
 struct RelativePoseResult {
     // Nothing when the camera's orientation is unusable (a component not finite, or of length zero).
     std::optional<CameraRelativePose> pose;

@@ -138,7 +138,7 @@ void LightHistory::recordStick(const LightRecord& record) {
     }
     KeptLight after = keep(record);
     KeptLight before = after;
-    before.stickToCamera = !after.stickToCamera; // the checkbox changed nothing else
+    before.state.stickToCamera = !after.state.stickToCamera; // the checkbox changed nothing else
     recordChange((record.stickToCamera ? "stick " : "unstick ") + lightLabel(record) +
                      (record.stickToCamera ? " to camera" : " from camera"),
                  std::move(before), std::move(after));
@@ -174,7 +174,8 @@ void LightHistory::recordRename(const KeptLight& before, const LightRecord& afte
     if (after.component == nullptr) {
         return;
     }
-    const std::string label = before.name.empty() ? "Light " + std::to_string(before.number) : before.name;
+    const std::string label =
+        before.state.name.empty() ? "Light " + std::to_string(before.state.number) : before.state.name;
     recordChange("rename " + label, before, keep(after));
 }
 
@@ -184,8 +185,8 @@ void LightHistory::recordMove(const LightRecord& record, const FixedPointPositio
     }
     KeptLight after = keep(record);
     KeptLight before = after;
-    static_assert(sizeof before.position == sizeof from);
-    std::memcpy(before.position.data(), from.data(), sizeof from);
+    static_assert(sizeof before.bytes.position == sizeof from);
+    std::memcpy(before.bytes.position.data(), from.data(), sizeof from);
     recordChange("move " + lightLabel(record), std::move(before), std::move(after));
 }
 
@@ -201,7 +202,7 @@ void LightHistory::recordLightsChange(std::string name, const std::vector<KeptLi
     step.kind = Step::Kind::lightsChanged;
     step.name = std::move(name);
     for (const KeptLight& was : before) {
-        const LightRecord* record = listedLight(was.id);
+        const LightRecord* record = listedLight(was.state.id);
         if (record == nullptr || record->component == nullptr) {
             continue;
         }
@@ -225,7 +226,7 @@ HistoryRefusal LightHistory::apply(Step& step, bool forward) {
     case Step::Kind::lightChanged: {
         const KeptLight& from = step.lights[forward ? 0 : 1];
         const KeptLight& to = step.lights[forward ? 1 : 0];
-        LightRecord* record = listedLight(to.id);
+        LightRecord* record = listedLight(to.state.id);
         if (record == nullptr || record->component == nullptr) {
             return HistoryRefusal::lightGone;
         }
@@ -239,7 +240,7 @@ HistoryRefusal LightHistory::apply(Step& step, bool forward) {
         std::vector<LightRecord*> records;
         records.reserve(step.lights.size() / 2);
         for (std::size_t i = 0; i + 1 < step.lights.size(); i += 2) {
-            LightRecord* record = listedLight(step.lights[i].id);
+            LightRecord* record = listedLight(step.lights[i].state.id);
             if (record == nullptr || record->component == nullptr) {
                 return HistoryRefusal::lightsGone;
             }

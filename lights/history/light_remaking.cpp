@@ -52,7 +52,7 @@ HistoryRefusal takeAwayLights(std::vector<KeptLight>& lights) {
     std::vector<KeptLight> present;
     present.reserve(lights.size());
     for (const KeptLight& kept : lights) {
-        const std::optional<std::size_t> place = placeOfLight(kept.id);
+        const std::optional<std::size_t> place = placeOfLight(kept.state.id);
         if (!place || lightList[*place].component == nullptr) {
             return HistoryRefusal::lightGone;
         }
@@ -64,7 +64,7 @@ HistoryRefusal takeAwayLights(std::vector<KeptLight>& lights) {
     std::sort(present.begin(), present.end(),
               [](const KeptLight& a, const KeptLight& b) { return a.place < b.place; });
     for (const KeptLight& kept : present) {
-        if (const std::optional<std::size_t> place = placeOfLight(kept.id)) {
+        if (const std::optional<std::size_t> place = placeOfLight(kept.state.id)) {
             removeLight(lightList[*place]);
         }
     }
