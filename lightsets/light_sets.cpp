@@ -248,20 +248,22 @@ std::vector<std::string> loadLightSet(std::string_view name) {
         return {prefix + "Could not read the light set " + set + readProblem(path, reading.opening) + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
-    const std::size_t firstLoaded = lightList.size();
     LoadCounts counts;
-    const std::vector<DataFileSection>& sections = file.GetSections();
-    for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
-        const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
-        if (!type) {
-            ++counts.skipped;
-        } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
-            ++counts.leftOut;
-        } else {
-            loadLight(sections[i], *type, coordinateFactor, counts);
+    // The whole load is one step: "load <set>".
+    lightHistory.step(LightsBefore(), [&] {
+        const std::vector<DataFileSection>& sections = file.GetSections();
+        for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
+            const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
+            if (!type) {
+                ++counts.skipped;
+            } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
+                ++counts.leftOut;
+            } else {
+                loadLight(sections[i], *type, coordinateFactor, counts);
+            }
         }
-    }
-    lightHistory.recordLoad(set, firstLoaded);
+        return "load " + set;
+    });
     logSetReading(set, reading, counts.reading);
     return loadMessages(set, reading, counts);
 }

@@ -9,6 +9,7 @@
 #include "game/light_class.h"
 #include "lights/history/control_steps.h"
 #include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
@@ -110,9 +111,9 @@ void undoAndRedo(benchmark::State& state, bool clear, Timed timed) {
     const auto takeStep = [&] {
         game.makeLights(lights);
         if (clear) {
-            lightHistory.clearLights();
+            SolmaraAddon::clearLightsAsAStep();
         } else {
-            lightHistory.removeLight(lightList[lights / 2]);
+            SolmaraAddon::removeLightAsAStep(lightList[lights / 2]);
         }
     };
     takeStep();
@@ -216,16 +217,17 @@ void historyMemory(benchmark::State& state) {
         state.ResumeTiming();
         if (kind == 0) {
             for (SolmaraAddon::LightRecord& record : lightList) {
-                const SolmaraAddon::KeptLight kept = SolmaraAddon::LightHistory::keep(record);
+                SolmaraAddon::LightsBefore kept = SolmaraAddon::LightsBefore::of(record);
                 record.component->intensity += 1.0f;
-                lightHistory.recordEdit(kept, record, "Intensity");
+                lightHistory.step(std::move(kept),
+                                  [&] { return "edit Intensity of " + SolmaraAddon::lightLabel(record); });
             }
         } else if (kind == 1) {
             while (!lightList.empty()) {
-                lightHistory.removeLight(lightList.back());
+                SolmaraAddon::removeLightAsAStep(lightList.back());
             }
         } else {
-            lightHistory.clearLights();
+            SolmaraAddon::clearLightsAsAStep();
         }
         state.PauseTiming();
         bytes = heapInUse() - before;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The photographer's controls as the player uses them, each done and recorded as one step of the light
-// history: a temperature preset, "Aim at the camera", the two checkboxes of how a light follows the camera,
-// and "Lights off" / "Lights on". Undoing a step gives every light it changed back as it was, bit for bit,
-// with the record's choices beside it. Render thread only.
+// The photographer's controls as the player uses them, each done as one step of the light history
+// (LightHistory::step): a temperature preset, "Aim at the camera", the two checkboxes of how a light follows
+// the camera, and "Lights off" / "Lights on". Undoing a step gives every light it changed back as it was, bit
+// for bit, with the record's choices beside it. Render thread only.
 
 #include "game/camera_system.h"
 #include "lights/model/aim_at_camera.h"
@@ -26,10 +26,12 @@ enum class StickChoice {
     followAtItsPlace, // "Follow at its place"
 };
 
-// One of the checkboxes was just ticked or unticked, which flipped its flag in the record: the light takes
-// the new choice (stickChoiceChanged) and the step is recorded, "stick Light 2 to camera", "unstick Light 2
-// from camera", "make Light 2 follow at its place", "make Light 2 follow in the lens".
-void stickChoiceTicked(LightRecord& record, StickChoice choice, const REDEngine::CameraSystem* cameraSystem);
+// One of the checkboxes was ticked or unticked: the record takes the new choice, the light takes it
+// (stickChoiceChanged), and the step is "stick Light 2 to camera", "unstick Light 2 from camera", "make
+// Light 2 follow at its place" or "make Light 2 follow in the lens". The checkbox shows the record's flag and
+// leaves it to this.
+void tickStickChoice(LightRecord& record, StickChoice choice, bool ticked,
+                     const REDEngine::CameraSystem* cameraSystem);
 
 // The light window's "Lights off" / "Lights on" and the lights-off key: one step over every light it
 // switched, "switch off the lights for a look" or "switch on the lights after the look".

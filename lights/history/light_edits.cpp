@@ -3,10 +3,12 @@
 #include "host/gui.h"
 #include "lights/history/light_history.h"
 #include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace SolmaraAddon {
 
@@ -19,11 +21,18 @@ LightEdits::OpenEdit* LightEdits::openEditOf(LightId light) noexcept {
 }
 
 void LightEdits::finish(const OpenEdit& edit, const LightRecord& record) {
-    if (edit.widget.rename) {
-        lightHistory.recordRename(edit.before, record);
-    } else {
-        lightHistory.recordEdit(edit.before, record, edit.widget.what);
-    }
+    // The edit went on over frames: the step's action only names it. A rename names the light as it was.
+    lightHistory.step(edit.before, [&] {
+        if (!edit.widget.rename) {
+            std::string name = "edit ";
+            if (edit.widget.what != nullptr && edit.widget.what[0] != '\0') {
+                name.append(edit.widget.what).append(" of ");
+            }
+            return name + lightLabel(record);
+        }
+        const LightState& was = edit.before.lights().empty() ? record.state() : edit.before.lights()[0].state;
+        return "rename " + (was.name.empty() ? "Light " + std::to_string(was.number) : was.name);
+    });
 }
 
 void LightEdits::watch(const LightRecord& record, const EditedWidget& widget, bool changed) {
@@ -39,7 +48,7 @@ void LightEdits::watch(const LightRecord& record, const EditedWidget& widget, bo
         open = nullptr;
     }
     if (changed && open == nullptr) {
-        open_.push_back(OpenEdit{record.id, widget, LightHistory::keep(record)});
+        open_.push_back(OpenEdit{record.id, widget, LightsBefore::of(record)});
         open = &open_.back();
     }
     if (open == nullptr || std::strcmp(open->widget.label, widget.label) != 0) {

@@ -6,7 +6,7 @@
 // combo's choice, a checkbox, a value typed by a hand that never pressed it) ends its edit at once. Render
 // thread only, inside the light window's drawing.
 
-#include "lights/history/kept_light.h"
+#include "lights/history/light_history.h"
 #include "lights/model/light_record.h"
 
 #include <string>
@@ -45,8 +45,8 @@ private:
     struct OpenEdit {
         LightId light = noLightId;
         EditedWidget widget{};
-        KeptLight before;
-        bool drawn = false; // the widget was drawn in this frame
+        LightsBefore before; // the light when the edit began
+        bool drawn = false;  // the widget was drawn in this frame
         bool ended = false;
     };
 

@@ -1,10 +1,9 @@
 #include "lights/history/light_history.h"
 
-#include "lights/model/light_list.h"
-#include "lights/model/light_name.h"
-
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace SolmaraAddon {
 
@@ -22,8 +21,90 @@ LightRecord* listedLight(LightId id) {
 
 LightHistory::LightHistory(ComponentMaker makeComponent) noexcept : makeComponent_(makeComponent) {}
 
-KeptLight LightHistory::keep(const LightRecord& record) {
-    return keepLight(record, placeOfLight(record.id).value_or(lightList.size()));
+LightsBefore LightsBefore::of(const LightRecord& record) {
+    LightsBefore before;
+    if (const std::optional<std::size_t> place = placeOfLight(record.id);
+        place && record.component != nullptr) {
+        before.lights_.push_back(keepLight(record, *place));
+    }
+    return before;
+}
+
+LightsBefore LightsBefore::ofEveryLight() {
+    LightsBefore before;
+    before.everyLight_ = true;
+    before.lights_.reserve(lightList.size());
+    for (std::size_t place = 0; place < lightList.size(); ++place) {
+        if (lightList[place].component != nullptr) {
+            before.lights_.push_back(keepLight(lightList[place], place));
+        }
+    }
+    return before;
+}
+
+LightsBefore LightsBefore::asKept(KeptLight light) {
+    LightsBefore before;
+    before.lights_.push_back(std::move(light));
+    return before;
+}
+
+LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPosition& from) {
+    LightsBefore before = of(record);
+    for (KeptLight& kept : before.lights_) {
+        static_assert(sizeof kept.bytes.position == sizeof from);
+        std::memcpy(kept.bytes.position.data(), from.data(), sizeof from);
+    }
+    return before;
+}
+
+void LightHistory::dropLightsNotListed(LightsBefore& before) {
+    // A light kept earlier and gone since (an edit whose light another step removed) is not this step's.
+    std::erase_if(before.lights_,
+                  [](const KeptLight& kept) { return listedLight(kept.state.id) == nullptr; });
+}
+
+void LightHistory::recordWhatChanged(std::string name, LightsBefore before, LightId firstNew) {
+    Step step;
+    step.name = std::move(name);
+    // Lights the action added: the identities given while it ran, in list order.
+    for (std::size_t place = 0; place < lightList.size(); ++place) {
+        const LightRecord& record = lightList[place];
+        if (record.id >= firstNew && record.component != nullptr) {
+            step.lights.push_back(keepLight(record, place));
+        }
+    }
+    if (!step.lights.empty()) {
+        step.kind = Step::Kind::lightsAdded;
+        record(std::move(step));
+        return;
+    }
+    // Lights it took away, as they were before.
+    for (KeptLight& was : before.lights_) {
+        if (listedLight(was.state.id) == nullptr) {
+            step.lights.push_back(std::move(was));
+        }
+    }
+    if (!step.lights.empty()) {
+        step.kind = Step::Kind::lightsRemoved;
+        record(std::move(step));
+        return;
+    }
+    // Lights it changed: each one's before and after in turn.
+    for (KeptLight& was : before.lights_) {
+        const std::optional<std::size_t> place = placeOfLight(was.state.id);
+        if (!place || lightList[*place].component == nullptr) {
+            continue;
+        }
+        KeptLight is = keepLight(lightList[*place], *place);
+        if (!sameLightState(was, is)) {
+            step.lights.push_back(std::move(was));
+            step.lights.push_back(std::move(is));
+        }
+    }
+    if (!step.lights.empty()) {
+        step.kind = before.everyLight_ ? Step::Kind::lightsChanged : Step::Kind::lightChanged;
+        record(std::move(step));
+    }
 }
 
 void LightHistory::record(Step step) {
@@ -32,188 +113,6 @@ void LightHistory::record(Step step) {
     done_.push_back(std::move(step));
     if (done_.size() > capacity) {
         done_.pop_front();
-    }
-}
-
-void LightHistory::recordChange(std::string name, KeptLight before, KeptLight after) {
-    if (sameLightState(before, after)) {
-        return;
-    }
-    Step step;
-    step.kind = Step::Kind::lightChanged;
-    step.name = std::move(name);
-    step.lights.reserve(2);
-    step.lights.push_back(std::move(before));
-    step.lights.push_back(std::move(after));
-    record(std::move(step));
-}
-
-void LightHistory::removeLight(const LightRecord& record) {
-    const std::optional<std::size_t> place = placeOfLight(record.id);
-    if (!place || record.component == nullptr) {
-        SolmaraAddon::removeLight(record); // nothing of the history's: removed as it always was
-        return;
-    }
-    Step step;
-    step.kind = Step::Kind::lightsRemoved;
-    step.name = "remove " + lightLabel(record);
-    step.lights.push_back(keepLight(record, *place));
-    SolmaraAddon::removeLight(record);
-    this->record(std::move(step));
-}
-
-void LightHistory::clearLights() {
-    Step step;
-    step.kind = Step::Kind::lightsRemoved;
-    step.name = "clear light list";
-    step.lights.reserve(lightList.size());
-    for (std::size_t place = 0; place < lightList.size(); ++place) {
-        if (lightList[place].component != nullptr) {
-            step.lights.push_back(keepLight(lightList[place], place));
-        }
-    }
-    SolmaraAddon::clearLights();
-    if (!step.lights.empty()) {
-        record(std::move(step));
-    }
-}
-
-REDEngine::entLightComponent* LightHistory::copyLight(LightId source) {
-    const LightRecord* original = listedLight(source);
-    if (original == nullptr) {
-        return nullptr;
-    }
-    std::string name = "copy " + lightLabel(*original);
-    REDEngine::entLightComponent* copy = SolmaraAddon::copyLight(original->component);
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    Step step;
-    step.kind = Step::Kind::lightsAdded;
-    step.name = std::move(name);
-    step.lights.push_back(keepLight(lightList.back(), lightList.size() - 1));
-    record(std::move(step));
-    return copy;
-}
-
-void LightHistory::toggleLight(LightRecord& record) {
-    if (record.component == nullptr) {
-        return;
-    }
-    KeptLight before = keep(record);
-    SolmaraAddon::toggleLight(record);
-    record.switchedOffForALook = false; // switched by hand: "Lights on" leaves it to the player
-    recordChange((record.switchedOff ? "switch off " : "switch on ") + lightLabel(record), std::move(before),
-                 keep(record));
-}
-
-bool LightHistory::renameLight(LightRecord& record, std::string_view name) {
-    if (record.component == nullptr) {
-        return setLightName(record, name);
-    }
-    KeptLight before = keep(record);
-    std::string step = "rename " + lightLabel(record);
-    if (!setLightName(record, name)) {
-        return false;
-    }
-    recordChange(std::move(step), std::move(before), keep(record));
-    return true;
-}
-
-void LightHistory::recordCreate(const LightRecord& created) {
-    const std::optional<std::size_t> place = placeOfLight(created.id);
-    if (!place || created.component == nullptr) {
-        return;
-    }
-    Step step;
-    step.kind = Step::Kind::lightsAdded;
-    step.name = "create " + lightLabel(created);
-    step.lights.push_back(keepLight(created, *place));
-    record(std::move(step));
-}
-
-void LightHistory::recordStick(const LightRecord& record) {
-    if (record.component == nullptr) {
-        return;
-    }
-    KeptLight after = keep(record);
-    KeptLight before = after;
-    before.state.stickToCamera = !after.state.stickToCamera; // the checkbox changed nothing else
-    recordChange((record.stickToCamera ? "stick " : "unstick ") + lightLabel(record) +
-                     (record.stickToCamera ? " to camera" : " from camera"),
-                 std::move(before), std::move(after));
-}
-
-void LightHistory::recordLoad(std::string_view setName, std::size_t firstAppended) {
-    Step step;
-    step.kind = Step::Kind::lightsAdded;
-    step.name = "load " + std::string(setName);
-    for (std::size_t place = firstAppended; place < lightList.size(); ++place) {
-        if (lightList[place].component != nullptr) {
-            step.lights.push_back(keepLight(lightList[place], place));
-        }
-    }
-    if (!step.lights.empty()) {
-        record(std::move(step));
-    }
-}
-
-void LightHistory::recordEdit(const KeptLight& before, const LightRecord& after, std::string_view what) {
-    if (after.component == nullptr) {
-        return;
-    }
-    std::string name = "edit ";
-    if (!what.empty()) {
-        name.append(what).append(" of ");
-    }
-    name += lightLabel(after);
-    recordChange(std::move(name), before, keep(after));
-}
-
-void LightHistory::recordRename(const KeptLight& before, const LightRecord& after) {
-    if (after.component == nullptr) {
-        return;
-    }
-    const std::string label =
-        before.state.name.empty() ? "Light " + std::to_string(before.state.number) : before.state.name;
-    recordChange("rename " + label, before, keep(after));
-}
-
-void LightHistory::recordMove(const LightRecord& record, const FixedPointPosition& from) {
-    if (record.component == nullptr) {
-        return;
-    }
-    KeptLight after = keep(record);
-    KeptLight before = after;
-    static_assert(sizeof before.bytes.position == sizeof from);
-    std::memcpy(before.bytes.position.data(), from.data(), sizeof from);
-    recordChange("move " + lightLabel(record), std::move(before), std::move(after));
-}
-
-void LightHistory::recordLightChange(std::string name, const KeptLight& before, const LightRecord& after) {
-    if (after.component == nullptr || !placeOfLight(after.id)) {
-        return;
-    }
-    recordChange(std::move(name), before, keep(after));
-}
-
-void LightHistory::recordLightsChange(std::string name, const std::vector<KeptLight>& before) {
-    Step step;
-    step.kind = Step::Kind::lightsChanged;
-    step.name = std::move(name);
-    for (const KeptLight& was : before) {
-        const LightRecord* record = listedLight(was.state.id);
-        if (record == nullptr || record->component == nullptr) {
-            continue;
-        }
-        KeptLight is = keep(*record);
-        if (!sameLightState(was, is)) {
-            step.lights.push_back(was);
-            step.lights.push_back(std::move(is));
-        }
-    }
-    if (!step.lights.empty()) {
-        record(std::move(step));
     }
 }
 

@@ -4,27 +4,56 @@
 // for the user ("remove Light 2"). A step names its lights by their identity, so that it finds them again
 // after an undone removal made them anew. Render thread only, like the list.
 //
-// The actions of the light window go through here, which does them and records them; what is done
-// elsewhere (the "Create" of the "New light" popup, an edit the editor finished, a light set load, a marker
-// drag) is recorded right after it was done.
+// Every step comes in through one entry, LightHistory::step: it keeps the lights before, runs the action
+// and records what the action changed, under the name the action gives it. The light window's actions
+// (light_steps.h), the photographer's controls (control_steps.h), the end of an edit (light_edits.h), a
+// marker's drag and a light set's load all go through it.
 
 #include "game/light_component.h"
 #include "lights/geometry/picture_projection.h"
 #include "lights/history/history_outcome.h"
 #include "lights/history/kept_light.h"
 #include "lights/history/light_remaking.h"
+#include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
 #include "lights/model/light_record.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace SolmaraAddon {
+
+// The lights a step keeps before its action. An action adds lights, takes lights away or changes lights:
+// the lights it adds are found by their new identities and need no keeping; the lights it takes away or
+// changes must be kept here. Only listed lights with a component are kept.
+class LightsBefore {
+public:
+    // Nothing: the action only adds lights (create, copy, a set's load).
+    LightsBefore() = default;
+    // The light as it is now; nothing for a light that is not listed (the "New light" popup's).
+    static LightsBefore of(const LightRecord& record);
+    // Every listed light: a step over all of them, which an undo takes back whole or not at all.
+    static LightsBefore ofEveryLight();
+    // The light as it was kept when an edit that went on over frames began.
+    static LightsBefore asKept(KeptLight light);
+    // The light as it is now but standing at `from`: a drag that moved it frame by frame, as one move.
+    static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from);
+
+    const std::vector<KeptLight>& lights() const noexcept { return lights_; }
+
+private:
+    friend class LightHistory;
+    std::vector<KeptLight> lights_;
+    bool everyLight_ = false;
+};
 
 class LightHistory {
 public:
@@ -34,39 +63,17 @@ public:
     // New components for undone removals come from `makeComponent`.
     explicit LightHistory(ComponentMaker makeComponent = &createLightComponent) noexcept;
 
-    // The light window's actions, done and recorded.
-    void removeLight(const LightRecord& record);      // the row's "X": "remove Light 2"
-    void clearLights();                               // "Clear light list"
-    REDEngine::entLightComponent* copyLight(LightId); // "Copy": "copy Light 2"; the copy, or null
-    void toggleLight(LightRecord& record);            // "switch off Light 2", "switch on Light 2"
-    // "rename Light 2"; false, with nothing changed, for a text that cannot be a name (light_name.h).
-    [[nodiscard]] bool renameLight(LightRecord& record, std::string_view name);
-
-    // Recorded after the fact.
-    void recordCreate(const LightRecord& created); // "create Light 3"
-    // After the light's "Stick light to camera" changed, either way: "stick Light 2 to camera",
-    // "unstick Light 2 from camera".
-    void recordStick(const LightRecord& record);
-    // A light set load appended the lights from `firstAppended` to the end of the list: "load <set>".
-    void recordLoad(std::string_view setName, std::size_t firstAppended);
-    // An edit of the light ended: `before` as it was kept when the edit began, and the record now. "edit
-    // Light 2", or with the widget's label "edit Intensity of Light 2". An edit that changed nothing is no
-    // step.
-    void recordEdit(const KeptLight& before, const LightRecord& after, std::string_view what = {});
-    // The name of the light was typed anew, which was `before` when the typing began: "rename Light 2", with
-    // the light's label before. A name typed back to what it was is no step.
-    void recordRename(const KeptLight& before, const LightRecord& after);
-    // A marker drag of the light ended, which began at `from`: "move Light 2".
-    void recordMove(const LightRecord& record, const FixedPointPosition& from);
-    // A change to one listed light, from `before`, kept right before it: a step of that name. A light not
-    // in the list (the "New light" popup's) and a change that changed nothing are no step.
-    void recordLightChange(std::string name, const KeptLight& before, const LightRecord& after);
-    // A change to several lights at once, each kept right before it: one step of that name over those that
-    // changed and are still listed; none when no light changed.
-    void recordLightsChange(std::string name, const std::vector<KeptLight>& before);
-
-    // The light as a step keeps it, for recordEdit's `before`; the record must be one of the list's.
-    static KeptLight keep(const LightRecord& record);
+    // The one way in: `before` holds the lights as they were, `action` changes them and answers the step's
+    // name ("remove Light 2"), and what it changed is recorded as one step. An action that changed nothing
+    // is no step; nor is a change to a light that is not listed.
+    template <typename Action>
+    requires std::convertible_to<std::invoke_result_t<Action>, std::string>
+    void step(LightsBefore before, Action&& action) {
+        const LightId firstNew = nextLightId();
+        dropLightsNotListed(before);
+        std::string name = std::forward<Action>(action)();
+        recordWhatChanged(std::move(name), std::move(before), firstNew);
+    }
 
     HistoryOutcome undo();
     HistoryOutcome redo();
@@ -96,8 +103,9 @@ private:
         std::vector<KeptLight> lights; // added and removed: as they were when last taken away or recorded
     };
 
+    static void dropLightsNotListed(LightsBefore& before);
+    void recordWhatChanged(std::string name, LightsBefore before, LightId firstNew);
     void record(Step step);
-    void recordChange(std::string name, KeptLight before, KeptLight after);
     HistoryRefusal apply(Step& step, bool forward);
 
     ComponentMaker makeComponent_;

@@ -11,6 +11,7 @@
 #include "lights/markers/light_selection.h"
 #include "lights/markers/marker_drag.h"
 #include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
 #include "settings/published_picture_settings.h"
 
@@ -63,8 +64,10 @@ void letGo() {
         return;
     }
     if (LightRecord* record = heldLight(); record != nullptr && !held->putBack) {
-        if (held->drag && readLightPosition(*record->component) != held->drag->original) {
-            lightHistory.recordMove(*record, held->drag->original);
+        if (held->drag) {
+            // Moved frame by frame, the light is one step from where the drag began: "move Light 2".
+            lightHistory.step(LightsBefore::ofMoved(*record, held->drag->original),
+                              [record] { return "move " + lightLabel(*record); });
         }
         record->editorOpen = true;
     }

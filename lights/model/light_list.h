@@ -20,6 +20,9 @@ extern REDEngine::entLightComponent* pendingComponent;
 // A fresh identity for a light, never given before.
 LightId newLightId() noexcept;
 
+// The identity newLightId gives next: every light made from now on has it or a greater one.
+LightId nextLightId() noexcept;
+
 // The place in the list of the light with this identity, or none.
 std::optional<std::size_t> placeOfLight(LightId id) noexcept;
 

@@ -6,7 +6,6 @@
 #include "host/gui.h"
 #include "lights/history/control_steps.h"
 #include "lights/history/light_edits.h"
-#include "lights/history/light_history.h"
 #include "lights/model/light_editor_fields.h"
 #include "lights/model/light_field_access.h"
 #include "lights/model/light_name.h"
@@ -275,12 +274,14 @@ bool drawLightEditor(LightRecord& record, bool creationMode) {
     if (!creationMode) {
         drawName(editing);
         // Their changes do not count as edits.
-        if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-            stickChoiceTicked(record, StickChoice::stickToCamera, findCameraSystem());
+        bool stuck = record.stickToCamera;
+        if (gui::Checkbox("Stick light to camera", &stuck)) {
+            tickStickChoice(record, StickChoice::stickToCamera, stuck, findCameraSystem());
         }
         gui::SameLine();
-        if (gui::Checkbox("Follow at its place", &record.followAtItsPlace)) {
-            stickChoiceTicked(record, StickChoice::followAtItsPlace, findCameraSystem());
+        bool following = record.followAtItsPlace;
+        if (gui::Checkbox("Follow at its place", &following)) {
+            tickStickChoice(record, StickChoice::followAtItsPlace, following, findCameraSystem());
         }
         gui::Separator();
     }

@@ -5,7 +5,7 @@
 #include "host/gui.h"
 #include "lights/history/control_steps.h"
 #include "lights/history/light_edits.h"
-#include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/markers/light_selection.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
@@ -16,6 +16,7 @@
 #include "lights/windows/light_editor.h"
 #include "settings/published_picture_settings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,18 +44,21 @@ void beginNewLight() {
     gui::OpenPopup(newLightPopup);
 }
 
-// One row; answers whether the row's light was chosen for removal or as the copy source.
-struct RowActions {
+// What a row asks for in this frame. At most one click happens in a frame.
+struct RowRequests {
     bool remove = false;
     bool copy = false;
+    bool toggle = false;
+    std::optional<bool> stick; // "Stick light to camera" ticked or unticked
+    bool changed = false;      // the swatch changed the light's colour
 };
 
-RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
-    RowActions actions;
-    bool changed = false;
-    gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
+// The row's items, in their order. It draws and asks; what it writes is only what its widgets edit (the
+// swatch's colour, the editor opened).
+RowRequests drawRow(LightRecord& record) {
+    RowRequests asked;
     gui::AlignTextToFramePadding();
-    actions.remove = gui::Button("X");
+    asked.remove = gui::Button("X");
     gui::SameLine();
     // A switched-off light keeps its row as it is; only its name is greyed, as the host greys what is off.
     const bool off = record.switchedOff;
@@ -78,43 +82,63 @@ RowActions drawRow(LightRecord& record, const REDEngine::CameraSystem* cameraSys
     }
     gui::SameLine();
     ColorChannels color = colorToChannels(*record.component);
-    const bool colored = gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly);
-    lightEdits.watch(record, EditedWidget{"Color of Light ##", "Color"}, colored);
-    if (colored) {
+    asked.changed = gui::ColorEdit3("Color of Light ##", color.data(), swatchOnly);
+    lightEdits.watch(record, EditedWidget{"Color of Light ##", "Color"}, asked.changed);
+    if (asked.changed) {
         storeColor(*record.component, color);
-        changed = true;
     }
     gui::SameLine();
     if (gui::Button("Edit")) {
         record.editorOpen = true;
     }
     gui::SameLine();
-    if (gui::Button("Toggle on/off")) {
-        lightHistory.toggleLight(record);
-    }
+    asked.toggle = gui::Button("Toggle on/off");
     gui::SameLine();
-    actions.copy = gui::Button("Copy");
+    asked.copy = gui::Button("Copy");
     gui::SameLine();
-    if (gui::Checkbox("Stick light to camera", &record.stickToCamera)) {
-        stickChoiceTicked(record, StickChoice::stickToCamera, cameraSystem);
+    bool stuck = record.stickToCamera;
+    if (gui::Checkbox("Stick light to camera", &stuck)) {
+        asked.stick = stuck;
     }
-    if (record.editorOpen) {
-        syncOrientation(record, false);
-        const std::string title = editorWindowTitle(record);
-        gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
-        // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
-        gui::PushID(static_cast<const void*>(record.component));
-        changed = drawLightEditor(record, false) || changed;
-        gui::PopID();
-        gui::End();
+    return asked;
+}
+
+// The light's editor window, while it is open; whether the editor changed the light.
+bool drawEditorWindow(LightRecord& record) {
+    if (!record.editorOpen) {
+        return false;
     }
-    // At most one update per row and frame from here.
+    syncOrientation(record, false);
+    const std::string title = editorWindowTitle(record);
+    gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
+    // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
+    gui::PushID(static_cast<const void*>(record.component));
+    const bool changed = drawLightEditor(record, false);
+    gui::PopID();
+    gui::End();
+    return changed;
+}
+
+// The light's turn in the row loop: its row, what the row asked for done at once (so that its editor shows
+// it), its editor, and then the light's upkeep for the frame: a stuck light placed and updated, else a
+// changed one updated, at most one update; an edit of its swatch or editor that ended in this frame becomes
+// a step.
+RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
+    gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
+    const RowRequests asked = drawRow(record);
+    if (asked.toggle) {
+        toggleLightAsAStep(record);
+    }
+    if (asked.stick) {
+        tickStickChoice(record, StickChoice::stickToCamera, *asked.stick, cameraSystem);
+    }
+    const bool changed = drawEditorWindow(record) || asked.changed;
     if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
-    lightEdits.settle(record); // an edit of its swatch or editor that ended in this frame
+    lightEdits.settle(record);
     gui::PopID();
-    return actions;
+    return asked;
 }
 
 void drawClearListPopup() {
@@ -125,7 +149,7 @@ void drawClearListPopup() {
     if (drawConfirmationPopup(
             clearListPopup,
             "Are you sure you want to clear the list of lights? Undo brings them back.\n\n")) {
-        lightHistory.clearLights();
+        clearLightsAsAStep();
     }
 }
 
@@ -138,15 +162,7 @@ void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
         pending.component = pendingComponent;
         drawLightEditor(pending, true); // no update while the light is pending
         if (gui::Button("Create")) {
-            pendingComponent->world = findWorld();
-            if (cameraSystem != nullptr) {
-                placeAtCamera(pendingComponent, cameraSystem);
-            }
-            update(pendingComponent);
-            if (appendLight(pendingComponent)) {
-                lightHistory.recordCreate(lightList.back());
-            }
-            pendingComponent = nullptr;
+            createPendingLight(cameraSystem);
             gui::CloseCurrentPopup();
         }
         gui::SameLine();
@@ -189,20 +205,20 @@ void drawLightListWindow() {
     std::vector<LightRecord> toRemove;
     LightId copySource = noLightId;
     for (LightRecord& record : lightList) { // the list does not change during this loop
-        const RowActions actions = drawRow(record, cameraSystem);
-        if (actions.remove) {
+        const RowRequests asked = takeRowsTurn(record, cameraSystem);
+        if (asked.remove) {
             toRemove.push_back(record);
         }
-        if (actions.copy) {
+        if (asked.copy) {
             copySource = record.id;
         }
     }
     lightEdits.endFrame(); // before the list changes: an edit ends with its light as it was drawn
     for (const LightRecord& record : toRemove) {
-        lightHistory.removeLight(record);
+        removeLightAsAStep(record);
     }
     if (copySource != noLightId) {
-        static_cast<void>(lightHistory.copyLight(copySource)); // a light removed this frame is not copied
+        static_cast<void>(copyLightAsAStep(copySource)); // a light removed this frame is not copied
     }
     if (!lightList.empty()) {
         drawClearListPopup();

@@ -8,6 +8,7 @@
 #include "host/imgui_flags.h"
 #include "lights/geometry/light_position.h"
 #include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/light_game_fixture.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_messages.h"
@@ -187,7 +188,7 @@ TEST_F(OverlayFrame, UndoesWithCtrlZFromDearImGuisKeyboardWhileTheWindowIsShownA
     record.component = &component; // a rename writes nothing into the game
     record.number = 1;
     record.id = newLightId();
-    ASSERT_TRUE(lightHistory.renameLight(record, "Key light"));
+    ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(record, "Key light"));
     imgui.io().KeyCtrl = true;
 
     imgui.pressKey(host::imgui::key::z);

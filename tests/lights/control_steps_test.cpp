@@ -9,6 +9,7 @@
 #include "game/game_objects.h"
 #include "lights/history/control_steps.h"
 #include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_messages.h"
 #include "lights/model/lights_off_look.h"
@@ -51,12 +52,11 @@ void setPose(std::int32_t (&position)[3], float (&orientation)[4], std::array<st
     std::memcpy(orientation, turn.data(), sizeof orientation);
 }
 
-// As the checkboxes do: the flag flipped by the click, then the control.
+// As the checkboxes do: the click flips what the checkbox shows, and the control takes it.
 void tick(std::size_t place, StickChoice choice) {
     SolmaraAddon::LightRecord& record = lightList[place];
-    bool& flag = choice == StickChoice::stickToCamera ? record.stickToCamera : record.followAtItsPlace;
-    flag = !flag;
-    SolmaraAddon::stickChoiceTicked(record, choice, SolmaraAddon::findCameraSystem());
+    const bool shown = choice == StickChoice::stickToCamera ? record.stickToCamera : record.followAtItsPlace;
+    SolmaraAddon::tickStickChoice(record, choice, !shown, SolmaraAddon::findCameraSystem());
 }
 
 // Light 1, a point light set to follow at its place once stuck (not stuck yet); "Key light" (2), a spot
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"lightsOnAfterOneWasSwitchedByHand",
                     [] {
                         SolmaraAddon::switchLightsForALook();
-                        lightHistory.toggleLight(lightList[0]);
+                        SolmaraAddon::toggleLightAsAStep(lightList[0]);
                     },
                     SolmaraAddon::switchLightsForALook, "switch on the lights after the look"}),
     [](const testing::TestParamInfo<ControlCase>& param) { return std::string(param.param.label); });
@@ -213,8 +213,8 @@ TEST_F(PhotographersControls, ALightBroughtBackByAnUndoKeepsItsPlaceBesideTheCam
     SolmaraAddon::switchLightsForALook(); // the Key light off for the look
     lightHistory.forget();
     const lights_testing::SceneState before = sceneState();
-    lightHistory.removeLight(lightList[2]);
-    lightHistory.removeLight(lightList[1]);
+    SolmaraAddon::removeLightAsAStep(lightList[2]);
+    SolmaraAddon::removeLightAsAStep(lightList[1]);
     ASSERT_EQ(lightList.size(), 1u);
     ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
     ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);

@@ -6,7 +6,10 @@
 #include "light_scene_state.h"
 
 #include "game/game_objects.h"
+#include "lights/history/control_steps.h"
 #include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
+#include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 
 #include <gmock/gmock.h>
@@ -125,36 +128,37 @@ void createLight() {
     light->world = SolmaraAddon::findWorld();
     SolmaraAddon::placeAtCamera(light, SolmaraAddon::findCameraSystem());
     SolmaraAddon::update(light);
-    ASSERT_TRUE(SolmaraAddon::appendLight(light));
-    lightHistory.recordCreate(lightList.back());
+    SolmaraAddon::pendingComponent = light;
+    SolmaraAddon::createPendingLight(SolmaraAddon::findCameraSystem());
 }
 
 // A light set's lights appended, as a load appends them.
 void loadTwoLights() {
-    for (int seed = 7; seed <= 8; ++seed) {
-        ASSERT_TRUE(SolmaraAddon::appendLight(makeDistinctLight(seed)));
-    }
-    lightList.back().name = "Fill";
-    lightList.back().switchedOff = true;
-    lightList.back().savedIntensity = 12.5f;
-    lightHistory.recordLoad("Evening", 3);
+    lightHistory.step(SolmaraAddon::LightsBefore(), [] {
+        for (int seed = 7; seed <= 8; ++seed) {
+            EXPECT_TRUE(SolmaraAddon::appendLight(makeDistinctLight(seed)));
+        }
+        lightList.back().name = "Fill";
+        lightList.back().switchedOff = true;
+        lightList.back().savedIntensity = 12.5f;
+        return std::string("load Evening");
+    });
 }
 
 // One drag of the intensity over 30 frames, which also turned the light, ended as one edit.
 void dragIntensity() {
-    const SolmaraAddon::KeptLight before = LightHistory::keep(lightList[0]);
+    const SolmaraAddon::LightsBefore before = SolmaraAddon::LightsBefore::of(lightList[0]);
     for (int frame = 0; frame < 30; ++frame) {
         lightList[0].component->intensity += 1.5f;
         SolmaraAddon::update(lightList[0].component);
     }
     lightList[0].component->orientation[2] = -0.5f;
-    lightHistory.recordEdit(before, lightList[0], "Intensity");
+    lightHistory.step(before, [] { return std::string("edit Intensity of Light 1"); });
 }
 
 void stick(std::size_t place, bool stuck) {
-    lightList[place].stickToCamera = stuck;
-    SolmaraAddon::syncOrientation(lightList[place], true);
-    lightHistory.recordStick(lightList[place]);
+    SolmaraAddon::tickStickChoice(lightList[place], SolmaraAddon::StickChoice::stickToCamera, stuck,
+                                  SolmaraAddon::findCameraSystem());
 }
 
 void dragMarker() {
@@ -163,35 +167,39 @@ void dragMarker() {
               from.begin());
     lightList[1].component->position[0] += 4096;
     lightList[1].component->position[2] = 0;
-    lightHistory.recordMove(lightList[1], from);
+    lightHistory.step(SolmaraAddon::LightsBefore::ofMoved(lightList[1], from),
+                      [] { return std::string("move Key light"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OfTheLightHistory, EveryStep,
     testing::Values(
         StepCase{"create", createLight, "create Light 4"},
-        StepCase{"copy", [] { ASSERT_NE(lightHistory.copyLight(lightList[1].id), nullptr); },
+        StepCase{"copy", [] { ASSERT_NE(SolmaraAddon::copyLightAsAStep(lightList[1].id), nullptr); },
                  "copy Key light"},
-        StepCase{"removeTheMiddleLight", [] { lightHistory.removeLight(lightList[1]); }, "remove Key light"},
-        StepCase{"removeTheFirstLight", [] { lightHistory.removeLight(lightList[0]); }, "remove Light 1"},
-        StepCase{"removeTheLastLight", [] { lightHistory.removeLight(lightList[2]); }, "remove Light 3"},
-        StepCase{"clear", [] { lightHistory.clearLights(); }, "clear light list"},
+        StepCase{"removeTheMiddleLight", [] { SolmaraAddon::removeLightAsAStep(lightList[1]); },
+                 "remove Key light"},
+        StepCase{"removeTheFirstLight", [] { SolmaraAddon::removeLightAsAStep(lightList[0]); },
+                 "remove Light 1"},
+        StepCase{"removeTheLastLight", [] { SolmaraAddon::removeLightAsAStep(lightList[2]); },
+                 "remove Light 3"},
+        StepCase{"clear", [] { SolmaraAddon::clearLightsAsAStep(); }, "clear light list"},
         StepCase{"load", loadTwoLights, "load Evening"},
-        StepCase{"switchOff", [] { lightHistory.toggleLight(lightList[0]); }, "switch off Light 1"},
-        StepCase{"switchOn", [] { lightHistory.toggleLight(lightList[2]); }, "switch on Light 3"},
+        StepCase{"switchOff", [] { SolmaraAddon::toggleLightAsAStep(lightList[0]); }, "switch off Light 1"},
+        StepCase{"switchOn", [] { SolmaraAddon::toggleLightAsAStep(lightList[2]); }, "switch on Light 3"},
         StepCase{"stick", [] { stick(0, true); }, "stick Light 1 to camera"},
         StepCase{"unstick", [] { stick(2, false); }, "unstick Light 3 from camera"},
         StepCase{"editOverThirtyFrames", dragIntensity, "edit Intensity of Light 1"},
-        StepCase{"rename", [] { ASSERT_TRUE(lightHistory.renameLight(lightList[0], "Rim")); },
+        StepCase{"rename", [] { ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(lightList[0], "Rim")); },
                  "rename Light 1"},
-        StepCase{"unname", [] { ASSERT_TRUE(lightHistory.renameLight(lightList[1], "")); },
+        StepCase{"unname", [] { ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(lightList[1], "")); },
                  "rename Key light"},
         StepCase{"markerDrag", dragMarker, "move Key light"}),
     [](const testing::TestParamInfo<StepCase>& param) { return std::string(param.param.label); });
 
 TEST_F(LightsWithAHistory, AnUndoneClearMakesEachLightAgainAsCreateDoesWithOneUpdate) {
     const lights_testing::SceneState before = sceneState();
-    lightHistory.clearLights();
+    SolmaraAddon::clearLightsAsAStep();
     game.clearCalls();
     ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
 
@@ -216,7 +224,7 @@ TEST_F(LightsWithAHistory, KeepsTheLatestTwoHundredStepsAndDropsTheOldest) {
     ASSERT_EQ(LightHistory::capacity, 200u);
     // Step 1 switches Light 1 off, step 2 on, and so on: after step 1 it is off.
     for (int step = 1; step <= 201; ++step) {
-        lightHistory.toggleLight(lightList[0]);
+        SolmaraAddon::toggleLightAsAStep(lightList[0]);
     }
     const lights_testing::SceneState afterAll = sceneState();
     EXPECT_EQ(lightHistory.undoCount(), 200u);
@@ -236,10 +244,10 @@ TEST_F(LightsWithAHistory, KeepsTheLatestTwoHundredStepsAndDropsTheOldest) {
 }
 
 TEST_F(LightsWithAHistory, ANewStepAfterAnUndoLeavesNothingToRedo) {
-    lightHistory.toggleLight(lightList[0]);
-    lightHistory.removeLight(lightList[1]);
+    SolmaraAddon::toggleLightAsAStep(lightList[0]);
+    SolmaraAddon::removeLightAsAStep(lightList[1]);
     ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
-    lightHistory.toggleLight(lightList[2]);
+    SolmaraAddon::toggleLightAsAStep(lightList[2]);
     EXPECT_EQ(lightHistory.redoCount(), 0u);
     const HistoryOutcome redone = lightHistory.redo();
     EXPECT_EQ(redone.result, HistoryOutcome::Result::nothingToDo);
@@ -249,16 +257,17 @@ TEST_F(LightsWithAHistory, ANewStepAfterAnUndoLeavesNothingToRedo) {
 }
 
 TEST_F(LightsWithAHistory, WhatChangesNothingIsNoStep) {
-    lightHistory.recordEdit(LightHistory::keep(lightList[0]), lightList[0], "Intensity");
-    ASSERT_TRUE(lightHistory.renameLight(lightList[1], "Key light"));
-    EXPECT_FALSE(lightHistory.renameLight(lightList[1], std::string(65, 'a')));
+    lightHistory.step(SolmaraAddon::LightsBefore::of(lightList[0]),
+                      [] { return std::string("edit Intensity of Light 1"); });
+    ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(lightList[1], "Key light"));
+    EXPECT_FALSE(SolmaraAddon::renameLightAsAStep(lightList[1], std::string(65, 'a')));
     EXPECT_EQ(lightList[1].name, "Key light");
-    EXPECT_EQ(lightHistory.copyLight(SolmaraAddon::noLightId), nullptr);
-    lightHistory.recordLoad("Empty", lightList.size());
+    EXPECT_EQ(SolmaraAddon::copyLightAsAStep(SolmaraAddon::noLightId), nullptr);
+    lightHistory.step(SolmaraAddon::LightsBefore(), [] { return std::string("load Empty"); });
     EXPECT_EQ(lightHistory.undoCount(), 0u);
 
-    lightHistory.clearLights();
-    lightHistory.clearLights(); // of an empty list
+    SolmaraAddon::clearLightsAsAStep();
+    SolmaraAddon::clearLightsAsAStep(); // of an empty list
     EXPECT_EQ(lightHistory.undoCount(), 1u);
     EXPECT_EQ(callsOf(GameCallKind::destroy).size(), 3u);
 }
@@ -316,29 +325,30 @@ INSTANTIATE_TEST_SUITE_P(
     OfTheLightHistory, ARefusedStep,
     testing::Values(
         RefusalCase{"undoWithoutALightClass", &SolmaraAddon::createLightComponent,
-                    [](LightHistory& history) { history.removeLight(lightList[1]); }, false,
-                    [](sandbox::StandInGame&) { SolmaraAddon::lightClass.store(nullptr); },
+                    [](LightHistory& history) { SolmaraAddon::removeLightAsAStep(lightList[1], history); },
+                    false, [](sandbox::StandInGame&) { SolmaraAddon::lightClass.store(nullptr); },
                     "Solmara Addon: Could not undo remove Key light: the game's light class is not known."},
         RefusalCase{"undoWithAClassTooSmall", &SolmaraAddon::createLightComponent,
-                    [](LightHistory& history) { history.clearLights(); }, false,
+                    [](LightHistory& history) { SolmaraAddon::clearLightsAsAStep(history); }, false,
                     [](sandbox::StandInGame& game) { game.lightClass()->instanceSize = 0x100; },
                     "Solmara Addon: Could not undo clear light list: the game made no new light."},
         RefusalCase{"undoWhenTheGameRefusesTheThirdLight", &makeTwoComponentsOnly,
-                    [](LightHistory& history) { history.clearLights(); }, false, [](sandbox::StandInGame&) {},
+                    [](LightHistory& history) { SolmaraAddon::clearLightsAsAStep(history); }, false,
+                    [](sandbox::StandInGame&) {},
                     "Solmara Addon: Could not undo clear light list: the game made no new light."},
         RefusalCase{"redoWithoutALightClass", &SolmaraAddon::createLightComponent,
-                    [](LightHistory& history) { history.removeLight(lightList[0]); }, true,
-                    [](sandbox::StandInGame&) { SolmaraAddon::lightClass.store(nullptr); },
+                    [](LightHistory& history) { SolmaraAddon::removeLightAsAStep(lightList[0], history); },
+                    true, [](sandbox::StandInGame&) { SolmaraAddon::lightClass.store(nullptr); },
                     "Solmara Addon: Could not redo remove Light 1: the game's light class is not known."},
         RefusalCase{"undoOfALightRemovedUnseen", &SolmaraAddon::createLightComponent,
-                    [](LightHistory& history) { history.toggleLight(lightList[0]); }, false,
-                    [](sandbox::StandInGame&) { SolmaraAddon::removeLight(lightList[0]); },
+                    [](LightHistory& history) { SolmaraAddon::toggleLightAsAStep(lightList[0], history); },
+                    false, [](sandbox::StandInGame&) { SolmaraAddon::removeLight(lightList[0]); },
                     "Solmara Addon: Could not undo switch off Light 1: its light is no longer in the list."}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.label); });
 
 TEST_F(LightsWithAHistory, AfterARefusedUndoTheStepBeforeItIsNext) {
-    lightHistory.toggleLight(lightList[0]);
-    lightHistory.removeLight(lightList[1]);
+    SolmaraAddon::toggleLightAsAStep(lightList[0]);
+    SolmaraAddon::removeLightAsAStep(lightList[1]);
     SolmaraAddon::lightClass.store(nullptr);
     EXPECT_EQ(lightHistory.undo().result, HistoryOutcome::Result::refused);
     EXPECT_EQ(lightHistory.nextUndo(), "switch off Light 1");

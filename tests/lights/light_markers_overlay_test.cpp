@@ -8,6 +8,7 @@
 #include "camera/camera_tools_block.h"
 #include "lights/geometry/light_position.h"
 #include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
@@ -433,7 +434,7 @@ TEST_F(LightsInThePicture, AHeldLightThatLeavesTheListIsLetGoWithoutAStep) {
     imgui.hold("Light 1##marker");
     overlayFrame();
     const LightRecord removed = lightList[0];
-    lightHistory.removeLight(removed); // one step: "remove Light 1"
+    SolmaraAddon::removeLightAsAStep(removed); // one step: "remove Light 1"
     overlayFrame();
     overlayFrame();
     EXPECT_EQ(lightList.size(), 2u);
