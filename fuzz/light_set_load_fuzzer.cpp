@@ -3,54 +3,27 @@
 // or clamped. A file the add-on saved also loads whole: it fits the size a set may have, and the reader
 // meets no line it cannot take as written (no line too long, no repeated section or key, nothing dropped).
 //
-// The light class here is the fuzzer's own, much lighter than the stand-in game: it constructs the game's
+// The light class here is a minimal one, much lighter than the stand-in game: it constructs the game's
 // defaults and frees a light when it is destroyed, so that each input leaves no memory behind.
 
-#include "camera/game_camera.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
-#include "game/light_class.h"
 #include "game/light_component.h"
-#include "game/type_registry.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_reading_report.h"
-#include "sandbox/standins/game/light_defaults.h"
+#include "sandbox/standins/game/minimal_light_class.h"
 #include "settings/data_file.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::array<void*, 96> componentTable{};
-std::array<void*, 32> classTable{};
-REDEngine::LightClass lightClass{};
-Tavo::GameSpecific::Camera camera;
-
-void construct(void*, void* block) {
-    REDEngine::entLightComponent light = sandbox::lightConstructorDefaults();
-    light.vtable = componentTable.data();
-    std::memcpy(block, &light, sizeof light);
-}
-
-void destroy(void*, void* component) {
-    std::free(component);
-}
-
-void update(void*) {}
-
-template <typename Function>
-void* entry(Function* function) {
-    return reinterpret_cast<void*>(function);
-}
 
 std::vector<unsigned char> lightBytes() {
     std::vector<unsigned char> bytes;
@@ -71,14 +44,7 @@ std::vector<unsigned char> lightBytes() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::silenceStandardOutput();
-    classTable[REDEngine::lightClassSlot::construct] = entry(&construct);
-    classTable[REDEngine::lightClassSlot::destroy] = entry(&destroy);
-    componentTable[REDEngine::lightComponentSlot::update] = entry(&update);
-    lightClass.vtable = classTable.data();
-    lightClass.instanceSize = sizeof(REDEngine::entLightComponent);
-    SolmaraAddon::lightClass.store(&lightClass);
-    camera.coordinateFactor = 1.0f / 131072.0f; // the game's
-    SolmaraAddon::gameCamera.store(&camera);
+    sandbox::installMinimalLightClass();
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
+#include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>
@@ -39,12 +40,7 @@ public:
     LightsInTheStandInGame() {
         sandbox::StandInGame& game = sandbox::StandInGame::instance();
         game.reset();
-        for (const auto& block : SolmaraAddon::startupBlocks) {
-            if (const auto site = game.site(block.name)) {
-                SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-            }
-        }
-        SolmaraAddon::addressTable.publish();
+        static_cast<void>(sandbox::publishGameSites(game)); // the stand-in game plants every site
         SolmaraAddon::lightClass.store(game.lightClass());
     }
 

@@ -5,8 +5,10 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
+#include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,12 +35,7 @@ protected:
     }
 
     void publishTheGamesSites() {
-        for (const auto& block : SolmaraAddon::startupBlocks) {
-            const auto site = game.site(block.name);
-            ASSERT_TRUE(site) << block.name;
-            addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-        }
-        addressTable.publish();
+        ASSERT_THAT(sandbox::publishGameSites(game), testing::IsEmpty()) << "sites the game left out";
     }
 
     StandInGame& game = StandInGame::instance();
