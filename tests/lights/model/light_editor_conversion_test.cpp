@@ -2,7 +2,7 @@
 // the coordinate factor, the angles and their wrap, the colour, the contact-shadow byte, the 8-bit fields
 // through their int copies, and which edits count as a change. The editor never updates the light itself.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
 #include "lights/model/light_editor_fields.h"

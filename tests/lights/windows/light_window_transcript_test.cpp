@@ -1,7 +1,7 @@
 // The light list window's calls, frame by frame, against the expected transcripts of
 // transcripts/light_window.txt: the widgets' kinds, labels, sizes, flags and order.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "game/game_objects.h"
 #include "lights/model/light_operations.h"

@@ -1,7 +1,7 @@
 // The light editor's calls, in full mode and in creation mode for each light type, against the expected
 // transcripts of transcripts/light_editor.txt.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "game/game_objects.h"
 #include "lights/model/light_operations.h"

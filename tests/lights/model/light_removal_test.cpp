@@ -1,4 +1,4 @@
-#include "light_game_fixture.h"
+#include "lights/light_game_fixture.h"
 
 #include <gtest/gtest.h>
 

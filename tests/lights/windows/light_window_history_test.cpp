@@ -1,8 +1,8 @@
 // The light window's actions as steps of the history: each click that changes the lights is one step named
 // for the user, and undoing it gives back the lights as they were before the click.
 
-#include "light_scene_state.h"
-#include "light_window_fixture.h"
+#include "lights/light_scene_state.h"
+#include "lights/light_window_fixture.h"
 
 #include "game/game_objects.h"
 #include "lights/history/light_history.h"

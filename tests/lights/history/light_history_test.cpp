@@ -2,8 +2,8 @@
 // byte and record for record, what they were before the step, after a redo what they were after it; a step
 // the game cannot take back changes nothing.
 
-#include "light_game_fixture.h"
-#include "light_scene_state.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_scene_state.h"
 
 #include "game/game_objects.h"
 #include "lights/history/control_steps.h"

@@ -3,7 +3,7 @@
 // marker picking its light, a drag moving it under the mouse once per frame that moved it and recorded as
 // one step, Esc putting it back, the tooltip, and nothing at all where the picture cannot be formed.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "camera/camera_tools_block.h"
 #include "lights/geometry/light_position.h"

@@ -3,8 +3,8 @@
 // name field renames within 64 characters; "Undo" and "Redo" and their keys take the steps back and forth
 // and say what they did.
 
-#include "light_scene_state.h"
-#include "light_window_fixture.h"
+#include "lights/light_scene_state.h"
+#include "lights/light_window_fixture.h"
 
 #include "game/game_objects.h"
 #include "host/imgui_flags.h"

@@ -1,7 +1,7 @@
 // The editor's "Preset" beside "Temperature": each preset writes its value into the Temperature field, as
 // typing the number does, and nothing else, with one update; the combo shows the preset the value is.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "lights/model/light_list.h"
 #include "lights/model/temperature_presets.h"

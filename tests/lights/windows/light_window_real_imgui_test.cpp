@@ -3,7 +3,7 @@
 // list cleared, all without an ImGui assertion (balanced scopes, popups opened at the level they are begun,
 // identities distinct although the rows repeat their labels). Native only: the library is Debian's.
 
-#include "light_game_fixture.h"
+#include "lights/light_game_fixture.h"
 
 #include "host/gui.h"
 #include "lights/model/light_list.h"

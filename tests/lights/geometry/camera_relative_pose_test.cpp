@@ -1,6 +1,6 @@
 // A light's pose relative to the camera, and the light placed back from it: the arithmetic alone.
 
-#include "../camera/rotation_reference.h"
+#include "camera/rotation_reference.h"
 
 #include "lights/geometry/camera_relative_pose.h"
 

@@ -1,7 +1,7 @@
 // What the light list window's actions do to the game, clicked through the scripted ImGui table
 // and seen in the stand-in game's record of calls and its live components.
 
-#include "light_window_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
 #include "game/game_objects.h"

@@ -2,8 +2,8 @@
 // look is one step, undone to the lights exactly as they were before it (every byte of the components, the
 // records' choices and the place beside the camera a light follows at) and redone to the lights after it.
 
-#include "light_game_fixture.h"
-#include "light_scene_state.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_scene_state.h"
 
 #include "camera/camera.h"
 #include "game/game_objects.h"

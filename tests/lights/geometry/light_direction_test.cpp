@@ -1,7 +1,7 @@
 // The way a light shines, and the heading that makes it shine along a direction, against rotations worked
 // out from trigonometry and matrices.
 
-#include "../camera/rotation_reference.h"
+#include "camera/rotation_reference.h"
 
 #include "camera/camera.h"
 #include "lights/geometry/light_direction.h"

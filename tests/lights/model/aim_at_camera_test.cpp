@@ -1,9 +1,9 @@
 // "Aim at the camera": a spot or area light turned to shine at the game camera's position, its orientation
 // camera's angles set to match; refused, with a message and nothing changed, where there is nothing to aim.
 
-#include "../camera/rotation_reference.h"
-#include "light_game_fixture.h"
-#include "light_window_fixture.h"
+#include "camera/rotation_reference.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "camera/angle_wrap.h"
 #include "lights/model/aim_at_camera.h"

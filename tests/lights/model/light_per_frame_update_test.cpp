@@ -1,6 +1,6 @@
 // The per-frame update's upkeep of the lights: the light class, the world and the stuck lights.
 
-#include "light_game_fixture.h"
+#include "lights/light_game_fixture.h"
 
 #include "addon/event_handlers.h"
 #include "addresses/startup_blocks.h"

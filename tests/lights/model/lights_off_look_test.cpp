@@ -1,8 +1,8 @@
 // "Lights off" and "Lights on": every light switched off for a look, and back to exactly what it was, for a
 // table of lists of lights on and off; the light window's button; a light the player switches meanwhile.
 
-#include "light_game_fixture.h"
-#include "light_window_fixture.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "lights/model/lights_off_look.h"
 

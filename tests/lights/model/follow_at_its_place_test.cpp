@@ -2,8 +2,8 @@
 // when it was stuck, over a walk of the camera; without the choice a stuck light stays in the lens, bit for
 // bit; and what happens when the camera or the light gives nothing to follow by.
 
-#include "light_game_fixture.h"
-#include "light_window_fixture.h"
+#include "lights/light_game_fixture.h"
+#include "lights/light_window_fixture.h"
 
 #include "addon/event_handlers.h"
 #include "camera/camera.h"
