@@ -13,6 +13,7 @@
 #include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_reading_report.h"
+#include "lightsets/set_state_keys.h"
 #include "sandbox/standins/game/minimal_light_class.h"
 #include "settings/data_file.h"
 
@@ -21,6 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -31,11 +34,21 @@ std::vector<unsigned char> lightBytes() {
         const auto* component = reinterpret_cast<const unsigned char*>(record.component);
         bytes.insert(bytes.end(), component + offsetof(REDEngine::entLightComponent, position),
                      component + REDEngine::lightAspectsEnd);
-        bytes.push_back(record.switchedOff ? 1 : 0);
-        const auto* saved = reinterpret_cast<const unsigned char*>(&record.savedIntensity);
-        bytes.insert(bytes.end(), saved, saved + sizeof record.savedIntensity);
-        bytes.insert(bytes.end(), record.name.begin(), record.name.end()); // a name read comes back as read
-        bytes.push_back(0);
+        // Every field of its state that a set holds, from the sets' own list: a name read comes back as read.
+        for (const SolmaraAddon::SetStateKey& key : SolmaraAddon::setStateKeys) {
+            std::visit(
+                [&](auto member) {
+                    const auto& field = record.state().*member;
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>) {
+                        bytes.insert(bytes.end(), field.begin(), field.end());
+                        bytes.push_back(0);
+                    } else {
+                        const auto* raw = reinterpret_cast<const unsigned char*>(&field);
+                        bytes.insert(bytes.end(), raw, raw + sizeof field);
+                    }
+                },
+                key.field);
+        }
     }
     return bytes;
 }
