@@ -30,8 +30,8 @@ void LightEdits::finish(const OpenEdit& edit, const LightRecord& record) {
             }
             return name + lightLabel(record);
         }
-        const LightState& was = edit.before.lights().empty() ? record.state() : edit.before.lights()[0].state;
-        return "rename " + (was.name.empty() ? "Light " + std::to_string(was.number) : was.name);
+        return "rename " +
+               lightLabel(edit.before.lights().empty() ? record.state() : edit.before.lights()[0].state);
     });
 }
 

@@ -71,11 +71,11 @@ bool setLightName(LightRecord& record, std::string_view name) {
     return true;
 }
 
-std::string lightLabel(const LightRecord& record) {
-    if (!record.name.empty()) {
-        return record.name;
+std::string lightLabel(const LightState& light) {
+    if (!light.name.empty()) {
+        return light.name;
     }
-    return "Light " + std::to_string(record.number);
+    return "Light " + std::to_string(light.number);
 }
 
 std::string editorWindowTitle(const LightRecord& record) {

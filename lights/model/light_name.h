@@ -22,7 +22,7 @@ bool isLightName(std::string_view name) noexcept;
 [[nodiscard]] bool setLightName(LightRecord& record, std::string_view name);
 
 // The name where one is set, else "Light 3".
-std::string lightLabel(const LightRecord& record);
+std::string lightLabel(const LightState& light);
 
 // The title of the light's editor window: "Edit light 3##" while it has no name; with one, "Edit Key
 // light###Edit light 3##", which shows the name and keeps one window identity across renames.
