@@ -215,8 +215,11 @@ void historyMemory(benchmark::State& state) {
             for (SolmaraAddon::LightRecord& record : lightList) {
                 SolmaraAddon::LightsBefore kept = SolmaraAddon::LightsBefore::of(record);
                 record.component->intensity += 1.0f;
-                lightHistory.step(std::move(kept),
-                                  [&] { return "edit Intensity of " + SolmaraAddon::lightLabel(record); });
+                lightHistory.step(std::move(kept), [&] {
+                    std::string name = "edit Intensity of "; // as the end of an edit names it
+                    name += SolmaraAddon::lightLabel(record);
+                    return name;
+                });
             }
         } else if (kind == 1) {
             while (!lightList.empty()) {

@@ -28,7 +28,8 @@ void LightEdits::finish(const OpenEdit& edit, const LightRecord& record) {
             if (edit.widget.what != nullptr && edit.widget.what[0] != '\0') {
                 name.append(edit.widget.what).append(" of ");
             }
-            return name + lightLabel(record);
+            name += lightLabel(record);
+            return name;
         }
         return "rename " +
                lightLabel(edit.before.lights().empty() ? record.state() : edit.before.lights()[0].state);

@@ -1,5 +1,6 @@
 #include "lights/history/light_history.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -44,6 +45,7 @@ LightsBefore LightsBefore::ofEveryLight() {
 
 LightsBefore LightsBefore::asKept(KeptLight light) {
     LightsBefore before;
+    before.keptEarlier_ = true;
     before.lights_.push_back(std::move(light));
     return before;
 }
@@ -58,7 +60,11 @@ LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPo
 }
 
 void LightHistory::dropLightsNotListed(LightsBefore& before) {
-    // A light kept earlier and gone since (an edit whose light another step removed) is not this step's.
+    // A light kept earlier and gone since (an edit whose light another step removed) is not this step's;
+    // lights kept right before the action are all listed.
+    if (!before.keptEarlier_) {
+        return;
+    }
     std::erase_if(before.lights_,
                   [](const KeptLight& kept) { return listedLight(kept.state.id) == nullptr; });
 }
@@ -66,11 +72,16 @@ void LightHistory::dropLightsNotListed(LightsBefore& before) {
 void LightHistory::recordWhatChanged(std::string name, LightsBefore before, LightId firstNew) {
     Step step;
     step.name = std::move(name);
-    // Lights the action added: the identities given while it ran, in list order.
-    for (std::size_t place = 0; place < lightList.size(); ++place) {
-        const LightRecord& record = lightList[place];
-        if (record.id >= firstNew && record.component != nullptr) {
-            step.lights.push_back(keepLight(record, place));
+    // Lights the action added: the identities given while it ran. appendLight puts every new light at the
+    // end of the list, so they are the list's last ones.
+    std::size_t firstAdded = lightList.size();
+    while (firstAdded > 0 && lightList[firstAdded - 1].id >= firstNew) {
+        --firstAdded;
+    }
+    step.lights.reserve(lightList.size() - firstAdded);
+    for (std::size_t place = firstAdded; place < lightList.size(); ++place) {
+        if (lightList[place].component != nullptr) {
+            step.lights.push_back(keepLight(lightList[place], place));
         }
     }
     if (!step.lights.empty()) {
@@ -78,33 +89,35 @@ void LightHistory::recordWhatChanged(std::string name, LightsBefore before, Ligh
         record(std::move(step));
         return;
     }
-    // Lights it took away, as they were before.
-    for (KeptLight& was : before.lights_) {
-        if (listedLight(was.state.id) == nullptr) {
-            step.lights.push_back(std::move(was));
-        }
+    // Lights it took away, as they were before, and lights it changed, each one's before and after in turn.
+    std::vector<KeptLight> removed;
+    std::vector<KeptLight> changed;
+    removed.reserve(before.lights_.size());
+    if (!before.everyLight_) {
+        changed.reserve(2 * before.lights_.size());
     }
-    if (!step.lights.empty()) {
-        step.kind = Step::Kind::lightsRemoved;
-        record(std::move(step));
-        return;
-    }
-    // Lights it changed: each one's before and after in turn.
     for (KeptLight& was : before.lights_) {
         const std::optional<std::size_t> place = placeOfLight(was.state.id);
-        if (!place || lightList[*place].component == nullptr) {
-            continue;
-        }
-        KeptLight is = keepLight(lightList[*place], *place);
-        if (!sameLightState(was, is)) {
-            step.lights.push_back(std::move(was));
-            step.lights.push_back(std::move(is));
+        if (!place) {
+            removed.push_back(std::move(was));
+        } else if (lightList[*place].component != nullptr) {
+            KeptLight is = keepLight(lightList[*place], *place);
+            if (!sameLightState(was, is)) {
+                changed.push_back(std::move(was));
+                changed.push_back(std::move(is));
+            }
         }
     }
-    if (!step.lights.empty()) {
+    if (!removed.empty()) {
+        step.kind = Step::Kind::lightsRemoved;
+        step.lights = std::move(removed);
+    } else if (!changed.empty()) {
         step.kind = before.everyLight_ ? Step::Kind::lightsChanged : Step::Kind::lightChanged;
-        record(std::move(step));
+        step.lights = std::move(changed);
+    } else {
+        return;
     }
+    record(std::move(step));
 }
 
 void LightHistory::record(Step step) {

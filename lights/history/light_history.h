@@ -53,6 +53,7 @@ private:
     friend class LightHistory;
     std::vector<KeptLight> lights_;
     bool everyLight_ = false;
+    bool keptEarlier_ = false; // not right before the action: the light may have left the list since
 };
 
 class LightHistory {
