@@ -93,6 +93,11 @@ public:
                 return finish();
             }
         }
+        if (world_.mouseHeld()) {
+            outcome_.error = "the script ends with a marker still held down by a drag-marker ... hold: a "
+                             "release step lets go of it";
+            return finish();
+        }
         outcome_.completed = true;
         return finish();
     }
