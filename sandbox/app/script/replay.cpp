@@ -132,6 +132,7 @@ private:
         Result<std::unique_ptr<OutputFolder>> folder =
             OutputFolder::enter(options_.outputDirectory, options_.lightSetsDirectory);
         if (!folder) {
+            outcome_.badInput = true;
             return failure(folder.error());
         }
         folder_ = std::move(*folder);
