@@ -1,7 +1,8 @@
 # Checks the release zip that cpack made: its name, that unpacked into a game's root folder it puts exactly
-# the add-on in bin/x64 and the guide and the license at the root, that the add-on is the stripped release
-# build with its version resource, that the guide tells a player what they will look for, and that the
-# guide and the changelog state the release's game version.
+# the add-on in bin/x64 and the guide, the changelog and the license at the root, that the add-on is the
+# stripped release build with its version resource, that the guide opens with the first light and tells a
+# player what they will look for, that the guide and the changelog state the release's game version, and
+# that the changelog is CHANGELOG.md. check_release_version.cmake compares the versions they state.
 # Run with -DPACKAGE_DIR=<where cpack wrote> -DVERSION=<project version> -DGAME_VERSION=<the game version
 # the release was made for> -DCHANGELOG=<CHANGELOG.md> -DOBJDUMP=<objdump> -DSCRATCH=<an empty folder to
 # unpack into>.
@@ -18,7 +19,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${zip}" WORKING_DIRECTORY "$
     COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE unpacked LIST_DIRECTORIES false RELATIVE "${SCRATCH}" "${SCRATCH}/*")
 list(SORT unpacked)
-set(expected Solmara-LICENSE.txt Solmara-README.txt bin/x64/SolmaraAddon.addon)
+set(expected Solmara-CHANGELOG.txt Solmara-LICENSE.txt Solmara-README.txt bin/x64/SolmaraAddon.addon)
 if(NOT unpacked STREQUAL expected)
     message(FATAL_ERROR "the zip holds '${unpacked}', expected '${expected}'")
 endif()
@@ -135,9 +136,19 @@ else()
 endif()
 
 # Read as text, the lines lose their carriage returns; the bytes keep them.
-file(READ "${SCRATCH}/Solmara-README.txt" guideBytes HEX)
-if(NOT guideBytes MATCHES "^(..)*0d0a" OR guideBytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
-    message(FATAL_ERROR "the guide's lines do not all end in Windows line ends, which old editors need")
+foreach(text Solmara-README.txt Solmara-CHANGELOG.txt)
+    file(READ "${SCRATCH}/${text}" bytes HEX)
+    if(NOT bytes MATCHES "^(..)*0d0a" OR bytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
+        message(FATAL_ERROR "the lines of ${text} do not all end in Windows line ends, which old editors need")
+    endif()
+endforeach()
+
+# The changelog in the zip is CHANGELOG.md as it stands, with those line ends.
+file(READ "${SCRATCH}/Solmara-CHANGELOG.txt" zipped)
+string(REPLACE "\r\n" "\n" zipped "${zipped}")
+string(REPLACE "\r\n" "\n" changelogText "${changelog}")
+if(NOT zipped STREQUAL changelogText)
+    message(FATAL_ERROR "Solmara-CHANGELOG.txt in the zip is not ${CHANGELOG}")
 endif()
 
 file(READ "${SCRATCH}/Solmara-LICENSE.txt" license)
