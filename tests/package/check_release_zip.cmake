@@ -7,6 +7,7 @@
 # the release was made for> -DCHANGELOG=<CHANGELOG.md> -DOBJDUMP=<objdump> -DSCRATCH=<an empty folder to
 # unpack into>.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/first_light_recipe.cmake)
 
 set(zip "${PACKAGE_DIR}/Solmara-${VERSION}-win64.zip")
 if(NOT EXISTS "${zip}")
@@ -73,6 +74,8 @@ string(FIND "${guide}" "Solmara ${VERSION}\n=" at)
 if(NOT at EQUAL 0)
     message(SEND_ERROR "the guide's title is not \"Solmara ${VERSION}\"")
 endif()
+string(REGEX REPLACE "^[^\n]*\n=+\n\n" "" afterTitle "${guide}")
+solmara_check_first_light_recipe("${afterTitle}")
 expect_phrases("anywhere" "${guide}"
     "bin\\x64\\SolmaraAddon.addon"
     "Cyberpunk2077.exe"
@@ -81,7 +84,15 @@ expect_phrases("anywhere" "${guide}"
     "F3"
     "SolmaraAddon.log"
     "SolmaraAddon.ini"
-    "SolmaraLights")
+    "SolmaraLights"
+    "Solmara-CHANGELOG.txt")
+guide_section("FIRST QUESTIONS" section)
+expect_phrases("in FIRST QUESTIONS" "${section}"
+    "Where do the Dorvik camera tools come from? From their own page" "an add-on of the same host"
+    "How do I move the game camera while I place lights?" "the game's photo mode"
+    "Does the game take my keys while I type a name?" "Solmara's own keys still count while you type"
+    "Does Solmara work with my game version? Its page tells you within a minute"
+    "\"This Solmara add-on is incompatible with your game version!\"")
 guide_section("THE LIGHT WINDOW" section)
 expect_phrases("in THE LIGHT WINDOW" "${section}"
     "\"Create light\" opens the popup \"New light\""
@@ -104,9 +115,13 @@ expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"
 guide_section("GAME VERSIONS" section)
 expect_phrases("in GAME VERSIONS" "${section}"
     "This release, Solmara ${VERSION}, was made for the game version: ${GAME_VERSION}."
+    "A game version of \"unknown\" means"
     "\"This Solmara add-on is incompatible with your game version!\"")
 guide_section("TROUBLESHOOTING" section)
 expect_phrases("in TROUBLESHOOTING" "${section}" "Solmara is not on the Add-ons tab." "ReShade.log")
+guide_section("APPENDIX: LIGHT SETS BY HAND" section)
+expect_phrases("in APPENDIX: LIGHT SETS BY HAND" "${section}" "a line longer than 511 characters"
+    "a Ctrl-Z character" "line ends of a lone CR" "byte-order mark")
 guide_section("LICENSE" section)
 expect_phrases("in LICENSE" "${section}" "MIT License" "Solmara-LICENSE.txt")
 string(REPEAT "[^\n]" 79 tooLong)
