@@ -40,6 +40,7 @@ using host::imgui::ImVec2;
 namespace col = host::imgui::col;
 namespace colorEditFlags = host::imgui::colorEditFlags;
 namespace cond = host::imgui::cond;
+namespace drawFlags = host::imgui::drawFlags;
 namespace hoveredFlags = host::imgui::hoveredFlags;
 namespace inputTextFlags = host::imgui::inputTextFlags;
 namespace key = host::imgui::key;

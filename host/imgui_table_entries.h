@@ -180,7 +180,9 @@ SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (mouse_button))
 SOLMARA_IMGUI_GAP(283, 286)
 SOLMARA_IMGUI_ENTRY(287, IsItemDeactivatedAfterEdit, IsItemDeactivatedAfterEdit, bool, (), ())
-SOLMARA_IMGUI_GAP(288, 301)
+SOLMARA_IMGUI_GAP(288, 295)
+SOLMARA_IMGUI_ENTRY(296, GetBackgroundDrawList, GetBackgroundDrawList, ImDrawList*, (), ())
+SOLMARA_IMGUI_GAP(297, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
 SOLMARA_IMGUI_GAP(303, 313)
 SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
@@ -207,7 +209,11 @@ SOLMARA_IMGUI_GAP(377, 380)
 SOLMARA_IMGUI_ENTRY(381, ImDrawList_AddText, ImDrawList_AddText, void,
     (ImDrawList* _this, const ImVec2& pos, ImU32 col, const char* text_begin, const char* text_end),
     (_this, pos, col, text_begin, text_end))
-SOLMARA_IMGUI_GAP(382, 411)
+SOLMARA_IMGUI_GAP(382, 382)
+SOLMARA_IMGUI_ENTRY(383, ImDrawList_AddPolyline, ImDrawList_AddPolyline, void,
+    (ImDrawList* _this, const ImVec2* points, int num_points, ImU32 col, ImDrawFlags flags, float thickness),
+    (_this, points, num_points, col, flags, thickness))
+SOLMARA_IMGUI_GAP(384, 411)
 // clang-format on
 
 #undef SOLMARA_IMGUI_ENTRY

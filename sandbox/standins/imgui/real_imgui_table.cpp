@@ -112,6 +112,13 @@ struct Adapted<&Table::GetWindowDrawList> {
     }
 };
 
+template <>
+struct Adapted<&Table::GetBackgroundDrawList> {
+    static v190::ImDrawList* entry() {
+        return reinterpret_cast<v190::ImDrawList*>(ImGui::GetBackgroundDrawList());
+    }
+};
+
 // The draw list's member functions, which the host's table serves as functions taking the list first.
 template <>
 struct Adapted<&Table::ImDrawList_AddLine> {
@@ -150,6 +157,20 @@ struct Adapted<&Table::ImDrawList_AddText> {
     static void entry(v190::ImDrawList* list, const v190::ImVec2& pos, ImU32 col, const char* begin,
                       const char* end) {
         libraryList(list)->AddText(toLibrary(pos), col, begin, end);
+    }
+};
+
+// The points copied into 1.86's own vector type, in a buffer kept from call to call (the render thread's).
+template <>
+struct Adapted<&Table::ImDrawList_AddPolyline> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2* points, int count, ImU32 col,
+                      v190::ImDrawFlags flags, float thickness) {
+        static ImVector<::ImVec2> converted;
+        converted.resize(count > 0 ? count : 0);
+        for (int i = 0; i < converted.Size; ++i) {
+            converted[i] = toLibrary(points[i]);
+        }
+        libraryList(list)->AddPolyline(converted.Data, converted.Size, col, flags, thickness);
     }
 };
 
@@ -294,6 +315,8 @@ template <typename... Arguments>
 void ImDrawList_AddCircleFilled(Arguments...) = delete;
 template <typename... Arguments>
 void ImDrawList_AddText(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddPolyline(Arguments...) = delete;
 } // namespace library
 
 Table makeTable() {
