@@ -89,8 +89,14 @@ void traceCone(const PictureView& view, double nearDepth, const Frame& light, co
     const CameraSpacePoint end = plus(light.position, light.forward, cone.length * std::cos(outer));
     traceCircle(view, nearDepth, end, light.right, light.up, cone.length * std::sin(outer),
                 ReachPart::coneEnd, out);
+    // The inner cone's circle where the end circle's plane cuts it, so that on a floor at the cone's end both
+    // lie on it; where that plane does not lie before the light, where the inner cone meets the sphere.
     const double inner = cone.angles.inner;
-    if (inner > 0.0) {
+    const double endDepth = cone.length * std::cos(outer);
+    if (inner > 0.0 && endDepth > 0.0 && inner < pi * 0.5) {
+        traceCircle(view, nearDepth, end, light.right, light.up, endDepth * std::tan(inner),
+                    ReachPart::innerConeEnd, out);
+    } else if (inner > 0.0) {
         const CameraSpacePoint innerEnd = plus(light.position, light.forward, cone.length * std::cos(inner));
         traceCircle(view, nearDepth, innerEnd, light.right, light.up, cone.length * std::sin(inner),
                     ReachPart::innerConeEnd, out);
@@ -174,11 +180,12 @@ int circleSegments(const PictureView& view, const CameraSpacePoint& centre, doub
         return fewestSegments; // also for what is not a number
     }
     // A chord of angle a lies at most pixels (1 - cos(a / 2)) from its arc.
-    const double segments = pi / std::acos(1.0 - quarterPixel / pixels);
-    if (!(segments < mostSegments)) {
-        return mostSegments;
+    const double halfChordCosine = 1.0 - quarterPixel / pixels;
+    if (!(halfChordCosine < std::cos(pi / mostSegments))) {
+        return mostSegments; // also before acos gives 0 for a circle that is huge in the picture
     }
-    return std::max(fewestSegments, static_cast<int>(std::ceil(segments)));
+    const double segments = pi / std::acos(halfChordCosine);
+    return std::clamp(static_cast<int>(std::ceil(segments)), fewestSegments, mostSegments);
 }
 
 void traceReachOutline(const PictureView& view, const LightReach& reach, double nearDepth,
