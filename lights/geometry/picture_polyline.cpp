@@ -131,12 +131,31 @@ void tracePolyline(const PictureView& view, double nearDepth, std::span<const Ca
     if (count < 2 || !(nearDepth > 0.0)) {
         return;
     }
+    // Most points of an outline lie in front and within the picture: each is placed once, and a segment
+    // between two of them needs no cutting.
+    std::vector<PicturePolylines::PlacedPoint>& placed = out.placed;
+    placed.clear();
+    const double left = -pictureCutMargin, top = -pictureCutMargin;
+    const double right = view.width + pictureCutMargin, bottom = view.height + pictureCutMargin;
+    for (const CameraSpacePoint& point : points) {
+        PicturePolylines::PlacedPoint& at = placed.emplace_back();
+        if (finite(point) && point.forward >= nearDepth) {
+            const PlanePoint p = projected(view, point);
+            at.inside = p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+            at.place = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        }
+    }
     const std::size_t segments = closed ? count : count - 1;
     std::vector<PicturePolylines::TracedSegment>& traced = out.traced;
     traced.clear();
     bool wholeLoop = closed;
     for (std::size_t i = 0; i < segments; ++i) {
-        traced.push_back(traceSegment(view, nearDepth, points[i], points[(i + 1) % count]));
+        const std::size_t next = (i + 1) % count;
+        if (placed[i].inside && placed[next].inside) {
+            traced.push_back({true, false, false, placed[i].place, placed[next].place});
+        } else {
+            traced.push_back(traceSegment(view, nearDepth, points[i], points[next]));
+        }
         const PicturePolylines::TracedSegment& segment = traced.back();
         wholeLoop = wholeLoop && segment.seen && !segment.startCut && !segment.endCut;
     }

@@ -44,6 +44,12 @@ struct PicturePolylines {
         PicturePoint end;
     };
     std::vector<TracedSegment> traced;
+    // Where each point of the polyline being traced appears, when it is in front and within the cut lines.
+    struct PlacedPoint {
+        bool inside = false;
+        PicturePoint place;
+    };
+    std::vector<PlacedPoint> placed;
     // A polyline being made before it is traced, for the same reason.
     std::vector<CameraSpacePoint> curve;
 };

@@ -10,7 +10,7 @@ namespace {
 using Vector = std::array<double, 3>;
 
 constexpr double pi = std::numbers::pi;
-constexpr double quarterPixel = 0.25;
+constexpr double chordPixels = 0.35; // how far a chord may lie from its arc
 constexpr int fewestSegments = 12;
 constexpr int mostSegments = 360;
 
@@ -60,9 +60,15 @@ struct Frame {
 void appendArc(std::vector<CameraSpacePoint>& curve, const CameraSpacePoint& centre,
                const CameraSpacePoint& u, const CameraSpacePoint& v, double radius, double from, double to,
                int segments) {
+    // Turned on by one step at a time (a few hundred steps leave no error worth a pixel's fraction).
+    const double step = (to - from) / static_cast<double>(segments);
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = std::cos(from), s = std::sin(from);
     for (int i = 0; i <= segments; ++i) {
-        const double angle = from + (to - from) * static_cast<double>(i) / static_cast<double>(segments);
-        curve.push_back(plus(plus(centre, u, radius * std::cos(angle)), v, radius * std::sin(angle)));
+        curve.push_back(plus(plus(centre, u, radius * c), v, radius * s));
+        const double turned = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = turned;
     }
 }
 
@@ -71,7 +77,7 @@ void traceCircle(const PictureView& view, double nearDepth, const CameraSpacePoi
                  PicturePolylines& out) {
     std::vector<CameraSpacePoint>& curve = out.curve;
     curve.clear();
-    const int segments = circleSegments(view, centre, radius, nearDepth);
+    const int segments = circleSegments(view, centre, u, v, radius, nearDepth);
     appendArc(curve, centre, u, v, radius, 0.0, 2.0 * pi, segments);
     curve.pop_back(); // the loop closes on its first point
     tracePolyline(view, nearDepth, curve, true, static_cast<int>(part), out);
@@ -162,7 +168,8 @@ void traceArea(const PictureView& view, double nearDepth, const Frame& light, co
         // A half circle at each end, joined by the two straight sides.
         const CameraSpacePoint ends[2] = {plus(light.position, light.right, area.halfWidth),
                                           plus(light.position, light.right, -area.halfWidth)};
-        const int segments = std::max(2, circleSegments(view, ends[0], area.capsuleRadius, nearDepth) / 2);
+        const int segments = std::max(
+            2, circleSegments(view, ends[0], light.right, light.up, area.capsuleRadius, nearDepth) / 2);
         appendArc(curve, ends[0], light.right, light.up, area.capsuleRadius, -pi * 0.5, pi * 0.5, segments);
         appendArc(curve, ends[1], light.right, light.up, area.capsuleRadius, pi * 0.5, pi * 1.5, segments);
     }
@@ -171,16 +178,17 @@ void traceArea(const PictureView& view, double nearDepth, const Frame& light, co
 
 } // namespace
 
-int circleSegments(const PictureView& view, const CameraSpacePoint& centre, double radius,
-                   double nearDepth) noexcept {
-    const double nearest = std::max(centre.forward - radius, nearDepth);
+int circleSegments(const PictureView& view, const CameraSpacePoint& centre, const CameraSpacePoint& u,
+                   const CameraSpacePoint& v, double radius, double nearDepth) noexcept {
+    // Its points lie as much nearer than its centre as its plane turns away from facing the camera.
+    const double nearest = std::max(centre.forward - radius * std::hypot(u.forward, v.forward), nearDepth);
     const double pixelsPerStep = view.height * 0.5 / view.tanHalfHeight / nearest;
     const double pixels = radius * pixelsPerStep; // the circle's radius in pixels where it is nearest
-    if (!(pixels > quarterPixel)) {
+    if (!(pixels > chordPixels)) {
         return fewestSegments; // also for what is not a number
     }
     // A chord of angle a lies at most pixels (1 - cos(a / 2)) from its arc.
-    const double halfChordCosine = 1.0 - quarterPixel / pixels;
+    const double halfChordCosine = 1.0 - chordPixels / pixels;
     if (!(halfChordCosine < std::cos(pi / mostSegments))) {
         return mostSegments; // also before acos gives 0 for a circle that is huge in the picture
     }

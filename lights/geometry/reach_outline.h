@@ -5,7 +5,7 @@
 // surface turns away from the camera (none while the camera stands within the cone, which then shows as its
 // circles alone); a point light's sphere as the circle along which the camera's lines of sight touch it
 // (nothing while the camera is inside it); an area light's rectangle or capsule. Circles are traced as
-// polylines fine enough to stay within a quarter of a pixel of the circle wherever they can be seen.
+// polylines fine enough to stay within a third of a pixel of the circle wherever they can be seen.
 
 #include "lights/geometry/light_reach.h"
 #include "lights/geometry/picture_polyline.h"
@@ -28,9 +28,10 @@ inline constexpr double outlineNearDepth = 0.01;
 void traceReachOutline(const PictureView& view, const LightReach& reach, double nearDepth,
                        PicturePolylines& out);
 
-// The number of segments a circle of this radius (steps) around this centre is traced with: enough for a
-// quarter of a pixel at its nearest, from 12 to 360.
-int circleSegments(const PictureView& view, const CameraSpacePoint& centre, double radius,
-                   double nearDepth) noexcept;
+// The number of segments a circle of this radius (steps) around this centre, in the plane of the unit
+// vectors u and v at right angles, is traced with: enough for a third of a pixel at its nearest, from 12 to
+// 360.
+int circleSegments(const PictureView& view, const CameraSpacePoint& centre, const CameraSpacePoint& u,
+                   const CameraSpacePoint& v, double radius, double nearDepth) noexcept;
 
 } // namespace SolmaraAddon

@@ -31,8 +31,7 @@ void drawReachOutlines(gui::ImDrawList* list, const ReachOutlines& outlines,
             gui::ImDrawList_AddPolyline(
                 list, points.data(), static_cast<int>(points.size()),
                 withAlpha(light.color, inner ? innerConeAlpha : lineAlpha, light.switchedOff),
-                run.closed ? gui::drawFlags::closed : gui::drawFlags::none,
-                inner ? innerConeLineThickness : reachLineThickness);
+                run.closed ? gui::drawFlags::closed : gui::drawFlags::none, reachLineThickness);
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // How the outlines of what the lights reach are drawn: thin lines in each light's colour, the inner cone's
-// circle fainter and thinner than the rest, a switched-off light's at half the strength; one draw-list call
-// a run of points.
+// circle fainter than the rest, a switched-off light's at half the strength; one draw-list call a run of
+// points.
 
 #include "host/gui.h"
 #include "lights/markers/reach_outlines.h"
@@ -11,8 +11,8 @@
 
 namespace SolmaraAddon {
 
-inline constexpr float reachLineThickness = 1.5f;
-inline constexpr float innerConeLineThickness = 1.0f;
+// A whole pixel: Dear ImGui draws such a line from its font atlas's baked lines, with the fewest vertices.
+inline constexpr float reachLineThickness = 1.0f;
 
 // The outlines on the list; `points` is the buffer the runs are handed over in, kept from frame to frame.
 void drawReachOutlines(gui::ImDrawList* list, const ReachOutlines& outlines,

@@ -9,9 +9,9 @@
 // quarter pixel, a pixel is lit when its red, green and blue together are brighter by more than 24 than in
 // the picture with the spot switched off (screenshot 54, the same camera and every other light alike); the
 // edge is the last lit place before three pixels in a row that are not. The outline on that ray is the
-// middle of the places within 6 pixels of the edge where the overlay changed the picture by more than 60.
-// The tolerance is 2 pixels: the pool's edge is hard but found to the pixel it falls in, and the outline is
-// a line a pixel and a half wide, smoothed.
+// middle of the run of places, nearest to the edge and within 6 pixels of it, where the overlay changed the
+// picture by more than 30. The tolerance is 2 pixels: the pool's edge is hard but found to the pixel it
+// falls in, and the outline is a smoothed line a pixel wide.
 
 #include "default_script_replay.h"
 
@@ -68,33 +68,30 @@ Point along(Point from, double angle, double distance) {
     return {from.x + std::cos(angle) * distance, from.y + std::sin(angle) * distance};
 }
 
-// The line the overlay drew across the ray between `from` and `to` pixels out: the middle of the places
-// around the one it changed most (by more than 60) that it changed by more than half as much; none when it
-// changed none there.
+// The line the overlay drew across the ray nearest to `expected` pixels out, within 6 pixels of it: the
+// middle of the run of places along the ray that the overlay changed by more than 30 (a line a pixel wide
+// changes a pixel or two across it); none when it changed none there. Near where a cone's side touches its
+// end circle the two lines run side by side: the nearer run is the circle's.
 std::optional<double> outlineOnRay(const Image& composite, const Image& world, Point centre, double angle,
-                                   double from, double to) {
-    double strongestAt = -1;
-    int strongest = 60;
-    for (double d = std::max(0.0, from); d <= to; d += 0.25) {
-        const int change = overlaid(composite, world, along(centre, angle, d));
-        if (change > strongest) {
-            strongest = change;
-            strongestAt = d;
+                                   double expected) {
+    constexpr double reach = 6.0;
+    constexpr double step = 0.25;
+    std::optional<double> nearest;
+    double runStart = -1;
+    for (double d = std::max(0.0, expected - reach); d <= expected + reach + step; d += step) {
+        const bool changed =
+            d <= expected + reach && overlaid(composite, world, along(centre, angle, d)) > 30;
+        if (changed && runStart < 0) {
+            runStart = d;
+        } else if (!changed && runStart >= 0) {
+            const double middle = (runStart + d - step) * 0.5;
+            if (!nearest || std::fabs(middle - expected) < std::fabs(*nearest - expected)) {
+                nearest = middle;
+            }
+            runStart = -1;
         }
     }
-    if (strongestAt < 0) {
-        return std::nullopt;
-    }
-    double sum = 0;
-    int count = 0;
-    for (const double step : {-0.25, 0.25}) {
-        for (double d = step < 0 ? strongestAt : strongestAt + step;
-             d >= 0 && overlaid(composite, world, along(centre, angle, d)) * 2 > strongest; d += step) {
-            sum += d;
-            ++count;
-        }
-    }
-    return sum / count;
+    return nearest;
 }
 
 class DefaultScriptJourneyOfTheOutlines : public testing::Test {
@@ -201,8 +198,7 @@ TEST_F(DefaultScriptJourneyOfTheOutlines, TheCircleAtTheSpotsConeEndLiesOnTheEdg
             }
         }
         ASSERT_GT(edge, 5.0) << "no pool around the place under the spot";
-        const std::optional<double> outline =
-            outlineOnRay(composite, lit, *centre, angle, edge - 6, edge + 6);
+        const std::optional<double> outline = outlineOnRay(composite, lit, *centre, angle, edge);
         ASSERT_TRUE(outline) << "no outline by the pool's edge";
         EXPECT_NEAR(*outline, edge, 2.0) << "the outline is not on the pool's edge";
         const std::optional<double> circle =
@@ -247,8 +243,7 @@ TEST_F(DefaultScriptJourneyOfTheOutlines, TheConeFollowsAnOuterAngleDragWhileThe
         const std::optional<double> circle =
             circleOnRay(during, wider.endCentre, wider.endRadius, *centre, angle);
         ASSERT_TRUE(circle);
-        const std::optional<double> outline =
-            outlineOnRay(composite, world, *centre, angle, *circle - 6, *circle + 6);
+        const std::optional<double> outline = outlineOnRay(composite, world, *centre, angle, *circle);
         ASSERT_TRUE(outline) << "no outline where the wider cone ends";
         EXPECT_NEAR(*outline, *circle, 1.5);
     }
@@ -296,8 +291,7 @@ TEST_F(DefaultScriptJourneyOfTheOutlines, ShowWhatLightsReachOutlinesEveryLightI
             continue;
         }
         SCOPED_TRACE(k * 10);
-        const std::optional<double> outline =
-            outlineOnRay(composite, world, *middle, angle, edge - 6, edge + 6);
+        const std::optional<double> outline = outlineOnRay(composite, world, *middle, angle, edge);
         ASSERT_TRUE(outline) << "no outline where the sphere's edge is";
         EXPECT_NEAR(*outline, edge, 1.5);
         ++sphereRays;

@@ -134,9 +134,9 @@ TEST_F(WhatTheLightsReach, AreOutlinedForThePickedLightThenEveryLightAndNoneWhil
     const auto background = std::find(calls.begin(), calls.end(), "GetBackgroundDrawList");
     EXPECT_LT(lightWindowEnd, background) << "drawn after the light window, behind every window";
     EXPECT_THAT(calls, Contains(testing::StartsWith("AddPolyline points=")));
-    EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff8000e6")));         // the light's colour
-    EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff80006e")));         // the inner cone fainter
-    EXPECT_THAT(calls, Contains(testing::HasSubstr("flags=1 thickness=1.5"))); // the end circle, closed
+    EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff8000e6")));       // the light's colour
+    EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff80006e")));       // the inner cone fainter
+    EXPECT_THAT(calls, Contains(testing::HasSubstr("flags=1 thickness=1"))); // the end circle, closed
 
     pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, true});
     overlayFrame();
