@@ -189,7 +189,7 @@ TEST_F(LightsInThePicture, APressedMarkerPicksItsLightAndLettingGoOpensItsEditor
     const std::vector<std::string> calls = transcript();
     const auto highlight = std::find(calls.begin(), calls.end(), "PushStyleColor 0 col=#ffdc40ff");
     ASSERT_NE(highlight, calls.end());
-    EXPECT_EQ(*(highlight + 1), "Text \"Light 2\" fmt=\"Light %d\"");
+    EXPECT_EQ(*(highlight + 1), "TextUnformatted \"Light 2\"");
     EXPECT_THAT(transcript(), Contains("SetMouseCursor 2")); // held to be moved: the four arrows
     EXPECT_FALSE(lightList[1].editorOpen) << "a window that appears would take the mouse from the marker";
 
