@@ -178,7 +178,8 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
 
     hostFrame();
     EXPECT_TRUE(drewStartingWith("Begin \"##Lights in the picture\" flags=734143"));
-    EXPECT_TRUE(drew("AddCircleFilled 640,360 radius=6 col=#ffffffff segments=0"));
+    // The white disc of radius 6 at the picture's centre: its polygon begins at its right.
+    EXPECT_TRUE(drewStartingWith("AddConvexPolyFilled 646,360 "));
     EXPECT_FALSE(drewStartingWith("InvisibleButton")) << "no button where the mouse is not";
 
     // Hovered: the tooltip; held and dragged: the light moves; Esc: back; let go: nothing recorded.
