@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <cstring>
 
+// The SSE2 path's second stage and its bookkeeping: what it does with the positions its filter flags.
+
 namespace Tavo::search_detail {
 
 // The SSE2 filter reads the range a block of blockBytes positions at a time and flags, in a mask, bit k
 // for position block + k, every position that holds one of the anchor values: each position of a match's
-// anchor and, in machine code, about one other in three blocks.
+// anchor and, in machine code, about one other in two blocks.
 inline constexpr int blockBytes = 64;
 
 // The second look at a flagged position: the anchor byte with the byte before it and with the byte after
 // it, each pair read as a little-endian 16-bit word. Entry bit i is set where pattern i allows the pair; a
 // position passes when some pattern allows both of its pairs.
+// 128 KiB, which the search keeps on its stack: it allocates nothing.
 struct NeighbourFilter {
     std::uint8_t previous[1 << 16]; // indexed by the previous byte and the anchor
     std::uint8_t next[1 << 16];     // indexed by the anchor and the next byte
