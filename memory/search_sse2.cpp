@@ -46,31 +46,44 @@ __m128i loadPart(const std::uint8_t* at) noexcept {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
+// The flagged positions of the block at `at`.
+template <int ValueCount>
+inline __attribute__((always_inline)) std::uint64_t flaggedPositions(const __m128i (&wanted)[ValueCount],
+                                                                     const std::uint8_t* at) noexcept {
+    std::uint64_t flagged = 0;
+    for (int part = 0; part < blockBytes / partBytes; ++part) {
+        const __m128i bytes = loadPart(at + part * partBytes);
+        __m128i any = _mm_cmpeq_epi8(bytes, wanted[0]);
+        for (int k = 1; k < ValueCount; ++k) {
+            any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, wanted[k]));
+        }
+        flagged |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(any)))
+                   << (part * partBytes);
+    }
+    return flagged;
+}
+
 // Steps through the blocks from `position` while position < end and the queue has room, and queues those
 // with flagged positions; returns how many it queued. Each value is compared with every byte; the count is
 // a template argument so that the values stay in registers.
 template <int ValueCount>
 int queueFlaggedBlocks(const AnchorValues& anchors, const std::uint8_t* rangeStart, std::int64_t& position,
-                       std::int64_t end, std::int64_t last, FlaggedBlock* queue) noexcept {
+                       std::int64_t end, FlaggedBlock* queue) noexcept {
     __m128i wanted[ValueCount];
     for (int k = 0; k < ValueCount; ++k) {
         wanted[k] = _mm_set1_epi8(static_cast<char>(anchors.values[static_cast<std::size_t>(k)]));
     }
     int queued = 0;
     std::int64_t at = position;
+    // While the range goes on far enough, each block asks for the memory that a later one will read.
+    for (; at + prefetchDistance < end && queued < queueCapacity; at += blockBytes) {
+        _mm_prefetch(reinterpret_cast<const char*>(rangeStart + at + prefetchDistance), _MM_HINT_T0);
+        const std::uint64_t flagged = flaggedPositions(wanted, rangeStart + at);
+        queue[queued] = {at, flagged};
+        queued += flagged != 0 ? 1 : 0;
+    }
     for (; at < end && queued < queueCapacity; at += blockBytes) {
-        _mm_prefetch(reinterpret_cast<const char*>(rangeStart + std::min(at + prefetchDistance, last)),
-                     _MM_HINT_T0);
-        std::uint64_t flagged = 0;
-        for (int part = 0; part < blockBytes / partBytes; ++part) {
-            const __m128i bytes = loadPart(rangeStart + at + part * partBytes);
-            __m128i any = _mm_cmpeq_epi8(bytes, wanted[0]);
-            for (int k = 1; k < ValueCount; ++k) {
-                any = _mm_or_si128(any, _mm_cmpeq_epi8(bytes, wanted[k]));
-            }
-            flagged |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(any)))
-                       << (part * partBytes);
-        }
+        const std::uint64_t flagged = flaggedPositions(wanted, rangeStart + at);
         queue[queued] = {at, flagged};
         queued += flagged != 0 ? 1 : 0;
     }
@@ -78,7 +91,7 @@ int queueFlaggedBlocks(const AnchorValues& anchors, const std::uint8_t* rangeSta
     return queued;
 }
 
-using QueueStep = int (*)(const AnchorValues&, const std::uint8_t*, std::int64_t&, std::int64_t, std::int64_t,
+using QueueStep = int (*)(const AnchorValues&, const std::uint8_t*, std::int64_t&, std::int64_t,
                           FlaggedBlock*) noexcept;
 
 constexpr std::array<QueueStep, groupCapacity> queueSteps = {
@@ -98,7 +111,6 @@ void searchGroupSse2(const PatternPlan* plans, int count, const std::uint8_t* ra
 
     NeighbourFilter filter;
     std::array<FlaggedBlock, queueCapacity> queue;
-    const std::int64_t last = static_cast<std::int64_t>(rangeLength) - 1;
     std::int64_t position = blockBytes; // the blocks need the byte before them
     bool rebuild = true;
     while (search.unresolved() != 0 && position < search.blockEnd()) {
@@ -108,7 +120,7 @@ void searchGroupSse2(const PatternPlan* plans, int count, const std::uint8_t* ra
         }
         const AnchorValues anchors = anchorValues(anchored.data(), search.unresolved());
         const int queued = queueSteps[static_cast<std::size_t>(anchors.count - 1)](
-            anchors, rangeStart, position, search.blockEnd(), last, queue.data());
+            anchors, rangeStart, position, search.blockEnd(), queue.data());
         for (int k = 0; k < queued && search.unresolved() != 0; ++k) {
             const FlaggedBlock& block = queue[static_cast<std::size_t>(k)];
             if (needsConfirmation(filter, rangeStart + block.position, block.flagged) &&
