@@ -3,7 +3,7 @@
 #include "addon/camera_tools_link.h"
 #include "addon/solmara_manager.h"
 #include "host/gui.h"
-#include "lights/picture_projection.h"
+#include "lights/geometry/picture_projection.h"
 #include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"

@@ -8,7 +8,7 @@
 #include "addon/startup.h"
 #include "camera/camera_tools_block.h"
 #include "host/gui.h"
-#include "lights/light_list_window.h"
+#include "lights/windows/light_list_window.h"
 #include "settings/lights_off_key.h"
 
 #include <array>

@@ -6,8 +6,8 @@
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "diagnostics/log.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
 #include "lightsets/automatic_save.h"
 #include "platform/process.h"
 

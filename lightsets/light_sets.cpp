@@ -1,14 +1,15 @@
 #include "lightsets/light_sets.h"
 
 #include "camera/game_camera.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/history/light_history.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/set_file.h"
 #include "lightsets/set_name.h"
 #include "lightsets/set_reading_report.h"
+#include "lightsets/set_state_keys.h"
 #include "platform/directory.h"
 #include "platform/file_kind.h"
 #include "settings/data_file.h"
@@ -54,11 +55,8 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     component->world = findWorld();
     update(component);
     static_cast<void>(appendLight(component)); // not null: made above
-    lightList.back().name = std::move(loaded.name);
-    lightList.back().switchedOff = loaded.switchedOff;
-    lightList.back().savedIntensity = loaded.savedIntensity;
     // Not stuck, so without a place beside the camera until it is.
-    lightList.back().followAtItsPlace = loaded.followAtItsPlace;
+    takeSetState(lightList.back().state(), loaded.state());
     ++counts.loaded;
 }
 
@@ -250,20 +248,22 @@ std::vector<std::string> loadLightSet(std::string_view name) {
         return {prefix + "Could not read the light set " + set + readProblem(path, reading.opening) + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
-    const std::size_t firstLoaded = lightList.size();
     LoadCounts counts;
-    const std::vector<DataFileSection>& sections = file.GetSections();
-    for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
-        const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
-        if (!type) {
-            ++counts.skipped;
-        } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
-            ++counts.leftOut;
-        } else {
-            loadLight(sections[i], *type, coordinateFactor, counts);
+    // The whole load is one step: "load <set>".
+    lightHistory.step(LightsBefore(), [&] {
+        const std::vector<DataFileSection>& sections = file.GetSections();
+        for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
+            const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
+            if (!type) {
+                ++counts.skipped;
+            } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
+                ++counts.leftOut;
+            } else {
+                loadLight(sections[i], *type, coordinateFactor, counts);
+            }
         }
-    }
-    lightHistory.recordLoad(set, firstLoaded);
+        return "load " + set;
+    });
     logSetReading(set, reading, counts.reading);
     return loadMessages(set, reading, counts);
 }

@@ -5,7 +5,7 @@
 // how it went, each beginning "Solmara Addon: ". Render thread only: loading and saving touch the list;
 // only the writing of lights taken from the list before (writeLightSet) may run on another thread.
 
-#include "lights/kept_light.h"
+#include "lights/history/kept_light.h"
 
 #include <cstddef>
 #include <cstdint>

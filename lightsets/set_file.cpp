@@ -1,8 +1,9 @@
 #include "lightsets/set_file.h"
 
-#include "lights/light_editor_fields.h"
-#include "lights/light_field_access.h"
-#include "lights/light_name.h"
+#include "lights/model/light_editor_fields.h"
+#include "lights/model/light_field_access.h"
+#include "lights/model/light_name.h"
+#include "lightsets/set_state_keys.h"
 #include "lightsets/set_values.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace SolmaraAddon {
@@ -186,15 +189,66 @@ Reading readOrientation(const std::string& text, entLightComponent& light) {
     return Reading::taken;
 }
 
-Reading readSavedIntensity(const std::string& text, LightRecord& record) {
+// A saved intensity, within the editor's range for "Intensity" widened to take the value it holds.
+Reading readIntensity(const std::string& text, BitExactFloat& intensity) {
     std::optional<float> saved = values::readFloat(text);
     if (!saved) {
         return Reading::unreadable;
     }
     const LightEditorField& row = intensityRow();
-    const bool moved = clampWidened(*saved, row.min, row.max, record.savedIntensity);
-    record.savedIntensity = *saved;
+    const bool moved = clampWidened(*saved, row.min, row.max, static_cast<float>(intensity));
+    intensity = *saved;
     return moved ? Reading::clamped : Reading::taken;
+}
+
+// The state's keys at one place of a section, each written as its field's type is.
+template <typename Set>
+void writeStateKeys(StateKeyPlace place, const LightState& state, const Set& set) {
+    for (const SetStateKey& key : setStateKeys) {
+        if (key.place != place) {
+            continue;
+        }
+        std::visit(
+            [&](auto member) {
+                using Member = decltype(member);
+                if constexpr (std::is_same_v<Member, std::string LightState::*>) {
+                    if (!(state.*member)
+                             .empty()) { // a set of unnamed lights is written as before names were kept
+                        set(key.key, state.*member);
+                    }
+                } else if constexpr (std::is_same_v<Member, bool LightState::*>) {
+                    set(key.key, values::flagText(state.*member));
+                } else {
+                    set(key.key, values::floatText(state.*member));
+                }
+            },
+            key.field);
+    }
+}
+
+// How a key's text is read into a field of the state, by the field's type.
+auto stateReader(std::string& name) {
+    // A line of the file loses its blanks at the end, so a name's blanks around it are not kept either way.
+    return [&name](const std::string& text) {
+        const std::string_view trimmed = values::trimmed(text);
+        if (!isLightName(trimmed)) {
+            return Reading::unreadable;
+        }
+        name = trimmed;
+        return Reading::taken;
+    };
+}
+
+auto stateReader(bool& flag) {
+    return [&flag](const std::string& text) {
+        const std::optional<bool> value = values::readFlag(text);
+        flag = value.value_or(flag);
+        return value ? Reading::taken : Reading::unreadable;
+    };
+}
+
+auto stateReader(BitExactFloat& intensity) {
+    return [&intensity](const std::string& text) { return readIntensity(text, intensity); };
 }
 
 } // namespace
@@ -212,9 +266,7 @@ bool writeLightSection(CDataFile& file, const std::string& section, const KeptLi
     const auto set = [&](const char* key, const std::string& value) {
         stored = file.SetValue(key, value, "", section) && stored;
     };
-    if (!kept.name.empty()) { // a set of unnamed lights is written as before names were kept
-        set(nameKey, kept.name);
-    }
+    writeStateKeys(StateKeyPlace::beforeTheComponent, kept.state, set);
     set(lightTypeField.label, fieldText(light, lightTypeField));
     std::vector<std::string> position;
     for (const std::int32_t step : light.position) {
@@ -231,9 +283,7 @@ bool writeLightSection(CDataFile& file, const std::string& section, const KeptLi
             set(row.label, fieldText(light, row));
         }
     }
-    set(switchedOffKey, values::flagText(kept.switchedOff));
-    set(savedIntensityKey, values::floatText(kept.savedIntensity));
-    set(followAtItsPlaceKey, values::flagText(kept.followAtItsPlace));
+    writeStateKeys(StateKeyPlace::afterTheComponent, kept.state, set);
     return stored;
 }
 
@@ -258,10 +308,15 @@ void readLightSection(const DataFileSection& section, std::int32_t type, LightRe
             note(readValue(key->value), label, *key, section, reading);
         }
     };
-    // A line of the file loses its blanks at the end, so a name's blanks around it are not kept either way.
-    read(nameKey, [&](const std::string& text) {
-        return setLightName(record, values::trimmed(text)) ? Reading::taken : Reading::unreadable;
-    });
+    const auto readStateKeys = [&](StateKeyPlace place) {
+        for (const SetStateKey& key : setStateKeys) {
+            if (key.place == place) {
+                std::visit([&](auto member) { read(key.key, stateReader(record.state().*member)); },
+                           key.field);
+            }
+        }
+    };
+    readStateKeys(StateKeyPlace::beforeTheComponent);
     read(positionKey, [&](const std::string& text) { return readPosition(text, coordinateFactor, light); });
     read(orientationKey, [&](const std::string& text) { return readOrientation(text, light); });
     for (const auto& table : aspectTables) {
@@ -269,16 +324,7 @@ void readLightSection(const DataFileSection& section, std::int32_t type, LightRe
             read(row.label, [&](const std::string& text) { return readField(light, row, text); });
         }
     }
-    const auto readFlagInto = [](bool& flag) {
-        return [&flag](const std::string& text) {
-            const std::optional<bool> value = values::readFlag(text);
-            flag = value.value_or(flag);
-            return value ? Reading::taken : Reading::unreadable;
-        };
-    };
-    read(switchedOffKey, readFlagInto(record.switchedOff));
-    read(savedIntensityKey, [&](const std::string& text) { return readSavedIntensity(text, record); });
-    read(followAtItsPlaceKey, readFlagInto(record.followAtItsPlace));
+    readStateKeys(StateKeyPlace::afterTheComponent);
 }
 
 } // namespace SolmaraAddon

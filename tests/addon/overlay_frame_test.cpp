@@ -6,12 +6,13 @@
 #include "addon/solmara_manager.h"
 #include "game/light_component.h"
 #include "host/imgui_flags.h"
+#include "lights/geometry/light_position.h"
+#include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/light_game_fixture.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
-#include "lights/light_messages.h"
-#include "lights/light_position.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_messages.h"
+#include "lights/windows/light_list_window.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 #include "settings/published_picture_settings.h"
@@ -187,7 +188,7 @@ TEST_F(OverlayFrame, UndoesWithCtrlZFromDearImGuisKeyboardWhileTheWindowIsShownA
     record.component = &component; // a rename writes nothing into the game
     record.number = 1;
     record.id = newLightId();
-    ASSERT_TRUE(lightHistory.renameLight(record, "Key light"));
+    ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(record, "Key light"));
     imgui.io().KeyCtrl = true;
 
     imgui.pressKey(host::imgui::key::z);

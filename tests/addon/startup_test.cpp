@@ -4,7 +4,7 @@
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
 #include "camera/game_camera.h"
-#include "lights/light_class.h"
+#include "game/light_class.h"
 #include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
 #include "support/picture_settings_print.h"

@@ -2,9 +2,10 @@
 
 #include "light_set_fixture.h"
 
-#include "lights/light_editor_fields.h"
-#include "lights/light_field_access.h"
-#include "lights/light_history.h"
+#include "lights/history/light_history.h"
+#include "lights/model/follow_at_its_place.h"
+#include "lights/model/light_editor_fields.h"
+#include "lights/model/light_field_access.h"
 #include "lightsets/light_sets.h"
 #include "support/scratch_directory.h"
 

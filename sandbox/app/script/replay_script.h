@@ -36,6 +36,7 @@ enum class StepKind {
     place,
     scroll,
     dragMarker,
+    release,
     screenshot,
     expectLights
 };
@@ -54,6 +55,7 @@ struct ScriptStep {
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held
     bool escape = false; // drag-marker: Esc before letting go
+    bool hold = false;   // drag-marker: not let go, until a release step
 };
 
 struct ReplayScript {

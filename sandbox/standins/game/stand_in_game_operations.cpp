@@ -1,6 +1,7 @@
 // The game's operations that the add-on reaches through the objects' tables of virtual operations, and the
 // tables themselves.
 
+#include "platform/function_address.h"
 #include "sandbox/standins/game/class_name_hash.h"
 #include "sandbox/standins/game/light_defaults.h"
 #include "sandbox/standins/game/stand_in_game.h"
@@ -13,11 +14,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::uint64_t lightClassHash = gameClassNameHash(gameLightClassName);
-
-template <typename Function>
-void* tableEntry(Function* function) {
-    return reinterpret_cast<void*>(function);
-}
 
 bool zeroFilled(const void* block, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(block);
@@ -40,7 +36,7 @@ void StandInGame::unexpectedSlot(void* object) {
 template <std::size_t Count>
 std::array<void*, Count> StandInGame::unexpectedTable() {
     return [&]<std::size_t... Slots>(std::index_sequence<Slots...>) {
-        return std::array<void*, Count>{tableEntry(&unexpectedSlot<Slots>)...};
+        return std::array<void*, Count>{platform::functionAddress(&unexpectedSlot<Slots>)...};
     }
     (std::make_index_sequence<Count>{});
 }
@@ -48,11 +44,11 @@ std::array<void*, Count> StandInGame::unexpectedTable() {
 StandInGame::StandInGame()
     : registryTable_(unexpectedTable<8>()), classTable_(unexpectedTable<32>()),
       componentTable_(unexpectedTable<96>()) {
-    registryTable_[REDEngine::typeRegistrySlot::findClass] = tableEntry(&findClass);
-    classTable_[REDEngine::lightClassSlot::construct] = tableEntry(&construct);
-    classTable_[REDEngine::lightClassSlot::destroy] = tableEntry(&destroy);
-    componentTable_[REDEngine::lightComponentSlot::update] = tableEntry(&update);
-    componentTable_[REDEngine::lightComponentSlot::setIntensity] = tableEntry(&setIntensity);
+    registryTable_[REDEngine::typeRegistrySlot::findClass] = platform::functionAddress(&findClass);
+    classTable_[REDEngine::lightClassSlot::construct] = platform::functionAddress(&construct);
+    classTable_[REDEngine::lightClassSlot::destroy] = platform::functionAddress(&destroy);
+    componentTable_[REDEngine::lightComponentSlot::update] = platform::functionAddress(&update);
+    componentTable_[REDEngine::lightComponentSlot::setIntensity] = platform::functionAddress(&setIntensity);
     typeRegistry_.vtable = registryTable_.data();
     lightClass_.vtable = classTable_.data();
     lightClass_.instanceSize = lightInstanceSize;

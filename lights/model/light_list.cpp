@@ -1,0 +1,29 @@
+#include "lights/model/light_list.h"
+
+namespace SolmaraAddon {
+
+std::vector<LightRecord> lightList;
+REDEngine::entLightComponent* pendingComponent = nullptr;
+
+namespace {
+LightId lastLightId = noLightId;
+} // namespace
+
+LightId newLightId() noexcept {
+    return ++lastLightId; // 2^64 lights are never made
+}
+
+LightId nextLightId() noexcept {
+    return lastLightId + 1;
+}
+
+std::optional<std::size_t> placeOfLight(LightId id) noexcept {
+    for (std::size_t place = 0; place < lightList.size(); ++place) {
+        if (lightList[place].id == id) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace SolmaraAddon

@@ -1,0 +1,31 @@
+#pragma once
+
+// What a light is called: the name the user gave it, or "Light %d" with its number while it has none. The
+// number stays the light's own and keeps its editor window apart from the others whatever the name.
+
+#include "lights/model/light_record.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace SolmaraAddon {
+
+inline constexpr std::size_t maxLightNameLength = 64; // characters, not bytes
+
+// Whether the text can be a light's name: UTF-8, as Dear ImGui's text is, of at most maxLightNameLength
+// characters, none of them a control character (a name is one line of a label and of a set file). The empty
+// text takes the name away.
+bool isLightName(std::string_view name) noexcept;
+
+// Gives the record the name; false, with the name unchanged, for a text that cannot be one.
+[[nodiscard]] bool setLightName(LightRecord& record, std::string_view name);
+
+// The name where one is set, else "Light 3".
+std::string lightLabel(const LightState& light);
+
+// The title of the light's editor window: "Edit light 3##" while it has no name; with one, "Edit Key
+// light###Edit light 3##", which shows the name and keeps one window identity across renames.
+std::string editorWindowTitle(const LightRecord& record);
+
+} // namespace SolmaraAddon
