@@ -5,18 +5,39 @@
 namespace Tavo::search_detail {
 namespace {
 
+// The bytes that a constraint accepts, in descending order: its value with each combination of the bits
+// that its mask leaves free. Costs a step per accepted byte, not per byte value.
+class AcceptedBytes {
+public:
+    explicit AcceptedBytes(ByteConstraint constraint) noexcept
+        : value_(constraint.value), free_(static_cast<unsigned>(~constraint.mask) & 0xFFu), next_(free_) {}
+
+    bool next(unsigned& byte) noexcept {
+        if (done_) {
+            return false;
+        }
+        byte = value_ | next_;
+        done_ = next_ == 0;
+        next_ = (next_ - 1) & free_;
+        return true;
+    }
+
+private:
+    unsigned value_;
+    unsigned free_;
+    unsigned next_;
+    bool done_ = false;
+};
+
 // Sets `bit` for every pair whose first byte `first` accepts and whose second `second` accepts; the word
 // is read little-endian, so the first byte is the low one.
 void allowPairs(std::uint8_t (&table)[1 << 16], ByteConstraint first, ByteConstraint second,
                 std::uint8_t bit) noexcept {
-    for (unsigned low = 0; low < 256; ++low) {
-        if (!first.accepts(static_cast<std::uint8_t>(low))) {
-            continue;
-        }
-        for (unsigned high = 0; high < 256; ++high) {
-            if (second.accepts(static_cast<std::uint8_t>(high))) {
-                table[low | high << 8] |= bit;
-            }
+    AcceptedBytes lows(first);
+    for (unsigned low = 0; lows.next(low);) {
+        AcceptedBytes highs(second);
+        for (unsigned high = 0; highs.next(high);) {
+            table[low | high << 8] |= bit;
         }
     }
 }
