@@ -47,7 +47,9 @@ struct GroupState {
     const PatternPlan* plans;
     std::int32_t* offsets;
     unsigned unresolved;
-    std::uint8_t* hits; // room for blockBytes bytes, outside the loop's own frame
+    // Room for blockBytes bytes in the caller's frame, so that the loop's own frame never needs the 32-byte
+    // alignment that Windows does not promise.
+    std::uint8_t* hits;
 };
 
 SOLMARA_AVX2 inline __attribute__((always_inline)) __m256i load32(const std::uint8_t* at) noexcept {
