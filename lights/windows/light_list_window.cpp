@@ -123,11 +123,15 @@ bool drawEditorWindow(LightRecord& record) {
 // The light's turn in the row loop: its row while it is in view, what the row asked for done at once (so
 // that its editor shows it), its editor, and then the light's upkeep for the frame: a stuck light placed and
 // updated, else a changed one updated, at most one update; an edit of its swatch or editor that ended in
-// this frame becomes a step. A row out of view asks for nothing; the rest is done all the same, in the same
-// order, so that the game sees the same calls whatever is scrolled into view.
+// this frame becomes a step. A row out of view is not drawn and asks for nothing; the rest is done all the
+// same, in the same order, so that the game sees the same calls whatever is scrolled into view. (The editor
+// window is a window of its own: the row's identity scope does not reach into it.)
 RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::CameraSystem* cameraSystem) {
-    gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
-    const RowRequests asked = inView ? drawRow(record) : RowRequests{};
+    RowRequests asked;
+    if (inView) {
+        gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
+        asked = drawRow(record);
+    }
     if (asked.toggle) {
         toggleLightAsAStep(record);
     }
@@ -141,7 +145,9 @@ RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::Came
     if (lightEdits.editing()) {
         lightEdits.settle(record);
     }
-    gui::PopID();
+    if (inView) {
+        gui::PopID();
+    }
     return asked;
 }
 

@@ -1,6 +1,6 @@
 // The light list window draws only the rows in view, through the host's list clipper, while every light still
-// takes its turn: its identity scope, its open editor, and a stuck light placed and updated, in list order,
-// with the same game calls whatever is scrolled into view.
+// takes its turn: its open editor, and a stuck light placed and updated, in list order, with the same game
+// calls whatever is scrolled into view.
 
 #include "lights/light_window_fixture.h"
 
@@ -43,8 +43,8 @@ protected:
         return numbers;
     }
 
-    // The lights whose turn came, by their identity scope at the window's level, in order.
-    std::vector<std::string> turnsTaken() const {
+    // The lights whose rows were drawn, by their identity scope at the window's level, in order.
+    std::vector<std::string> rowScopes() const {
         std::vector<std::string> scopes;
         int depth = 0;
         for (const std::string& line : transcript()) {
@@ -94,20 +94,21 @@ TEST_F(TheLightWindowsRowsInView, AreTheOnlyRowsDrawnWhileEveryLightTakesItsTurn
         const std::vector<int> inView = numbers(first + 1, std::min(first + rowsInView, 40));
         expected.insert(expected.end(), inView.begin(), inView.end());
         EXPECT_EQ(rowsDrawn(), expected);
-        EXPECT_THAT(turnsTaken(), ElementsAreArray(everyLight(40)));
+        EXPECT_EQ(rowScopes().size(), expected.size());
         const std::vector<std::string> clipping = {"ImGuiListClipper_Begin items=40 height=-1",
                                                    "ImGuiListClipper_Step 0..1",
                                                    "ImGuiListClipper_Step " + std::to_string(first) + ".." +
                                                        std::to_string(std::min(first + rowsInView, 40)),
                                                    "Begin \"Edit light 4##\" p_open=true flags=64"};
         EXPECT_THAT(imgui.transcript(), testing::IsSupersetOf(clipping));
-        // Light 4's editor inside its own turn, between the scopes of lights 4 and 5.
+        // Light 4's editor in its own turn: after the first row's, before the rows in view.
         const std::vector<std::string> calls = transcript();
         const auto editor =
             std::find(calls.begin(), calls.end(), "Begin \"Edit light 4##\" p_open=true flags=64");
-        const auto ownTurn = std::find(calls.begin(), calls.end(), "PushID @4");
-        const auto nextTurn = std::find(calls.begin(), calls.end(), "PushID @5");
-        EXPECT_TRUE(ownTurn < editor && editor < nextTurn);
+        const auto firstRow = std::find(calls.begin(), calls.end(), "PushID @1");
+        const auto rowsInViewBegin =
+            std::find(calls.begin(), calls.end(), "PushID @" + std::to_string(first + 1));
+        EXPECT_TRUE(firstRow < editor && editor < rowsInViewBegin);
         EXPECT_EQ(updated(), (std::vector<const void*>{stuckOutOfView, stuckAtTheEnd}));
         game.clearCalls();
     }
@@ -124,7 +125,7 @@ TEST_F(TheLightWindowsRowsInView, AreThoseThatFitForEveryLengthOfList) {
         addLights(count);
         drawWindow();
         EXPECT_EQ(rowsDrawn(), numbers(1, std::min(count, rowsInView)));
-        EXPECT_THAT(turnsTaken(), ElementsAreArray(everyLight(count)));
+        EXPECT_THAT(rowScopes(), ElementsAreArray(everyLight(std::min(count, rowsInView))));
         const bool clipped = std::find(imgui.transcript().begin(), imgui.transcript().end(),
                                        "ConstructImGuiListClipper") != imgui.transcript().end();
         EXPECT_EQ(clipped, count > 0);
