@@ -132,7 +132,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     table.click("Create");
     hostFrame();
     hostFrame();
-    ASSERT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\""));
+    ASSERT_TRUE(drew("TextUnformatted \"Light 1\""));
     table.click("Edit");
     hostFrame();
     table.setValue("Type", std::string("Area"));
@@ -246,7 +246,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     hostFrame();
     hostFrame(); // let go: one step
     EXPECT_TRUE(drew("IsItemDeactivatedAfterEdit"));
-    EXPECT_TRUE(drew("Text \"Key light\" fmt=\"%s\""));
+    EXPECT_TRUE(drew("TextUnformatted \"Key light\""));
     table.hover("Undo");
     hostFrame();
     EXPECT_TRUE(drew("SetTooltip \"Undo: edit Intensity of Key light\" fmt=\"%s\""));
@@ -257,7 +257,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     table.click("Undo");
     hostFrame();
     hostFrame();
-    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "both steps undone";
+    EXPECT_TRUE(drew("TextUnformatted \"Light 1\"")) << "both steps undone";
     EXPECT_TRUE(drew("Text \"Solmara Addon: Undid rename Light 1.\" fmt=\"%s\""));
 
     table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save
