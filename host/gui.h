@@ -8,6 +8,7 @@
 #include "host/imgui_flags.h"
 #include "host/imgui_function_table.h"
 #include "host/imgui_io.h"
+#include "host/imgui_list_clipper.h"
 #include "host/imgui_types.h"
 
 #include <cstdarg>
@@ -29,6 +30,7 @@ using host::imgui::ImGuiInputTextCallback;
 using host::imgui::ImGuiInputTextFlags;
 using host::imgui::ImGuiIO;
 using host::imgui::ImGuiKey;
+using host::imgui::ImGuiListClipper;
 using host::imgui::ImGuiMouseButton;
 using host::imgui::ImGuiMouseCursor;
 using host::imgui::ImGuiPopupFlags;

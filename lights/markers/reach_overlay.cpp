@@ -4,6 +4,7 @@
 #include "host/gui.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/markers/reach_inputs.h"
 #include "lights/markers/reach_outline_drawing.h"
 #include "lights/markers/reach_outlines.h"
 #include "lights/model/light_list.h"
@@ -16,7 +17,8 @@
 namespace SolmaraAddon {
 namespace {
 
-ReachOutlines outlines;              // this frame's, their storage kept from frame to frame
+ReachOutlines outlines; // described again only when what they show changed
+ReachInputs outlinesMadeFrom;
 std::vector<gui::ImVec2> linePoints; // the run being handed to the host
 
 } // namespace
@@ -39,12 +41,20 @@ void drawWhatLightsReach(const std::uint8_t* cameraToolsBlock) {
     if (!view) {
         return;
     }
-    describeReachOutlines(lightList, *view, camera->coordinateFactor, settings.coneAngles, settings.showReach,
-                          outlines);
+    if (outlinesMadeFrom.changed(lightList, *view, camera->coordinateFactor, settings.coneAngles,
+                                 settings.showReach)) {
+        describeReachOutlines(lightList, *view, camera->coordinateFactor, settings.coneAngles,
+                              settings.showReach, outlines);
+    }
     if (outlines.lights.empty()) {
         return;
     }
     drawReachOutlines(gui::GetBackgroundDrawList(), outlines, linePoints);
+}
+
+void resetWhatLightsReachForTesting() noexcept {
+    outlines.clear();
+    outlinesMadeFrom.forget();
 }
 
 } // namespace SolmaraAddon

@@ -15,4 +15,7 @@ namespace SolmaraAddon {
 // field of view.
 void drawWhatLightsReach(const std::uint8_t* cameraToolsBlock);
 
+// Nothing outlined or kept, as at load.
+void resetWhatLightsReachForTesting() noexcept;
+
 } // namespace SolmaraAddon

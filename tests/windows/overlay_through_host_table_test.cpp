@@ -133,7 +133,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     table.click("Create");
     hostFrame();
     hostFrame();
-    ASSERT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\""));
+    ASSERT_TRUE(drew("TextUnformatted \"Light 1\""));
     table.click("Edit");
     hostFrame();
     table.setValue("Type", std::string("Area"));
@@ -179,7 +179,8 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
 
     hostFrame();
     EXPECT_TRUE(drewStartingWith("Begin \"##Lights in the picture\" flags=734143"));
-    EXPECT_TRUE(drew("AddCircleFilled 640,360 radius=6 col=#ffffffff segments=0"));
+    // The white disc of radius 6 at the picture's centre: its polygon begins at its right.
+    EXPECT_TRUE(drewStartingWith("AddConvexPolyFilled 646,360 "));
     EXPECT_FALSE(drewStartingWith("InvisibleButton")) << "no button where the mouse is not";
 
     // Hovered: the tooltip; held and dragged: the light moves; Esc: back; let go: nothing recorded.
@@ -259,15 +260,17 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheOutlinesOfWhatTheLightsReachAndOn
     hostFrame();
     hostFrame(); // let go: picked, its editor open
     EXPECT_TRUE(drew("GetBackgroundDrawList"));
-    EXPECT_TRUE(drewStartingWith("AddPolyline points="));
-    const auto countPolylines = [&] {
-        return std::count_if(table.transcript().begin(), table.transcript().end(),
-                             [](const std::string& line) { return line.starts_with("AddPolyline"); });
+    // The outlines are the polylines behind every window; the markers' rings are on their window's list.
+    const auto countOutlines = [&] {
+        return std::count_if(table.polylines().begin(), table.polylines().end(),
+                             [](const sandbox::ScriptedPolyline& polyline) { return polyline.background; });
     };
-    const auto spotOnly = countPolylines();
+    const auto spotOnly = countOutlines();
     EXPECT_GE(spotOnly, 4) << "its end circle, inner circle and two sides";
     for (const sandbox::ScriptedPolyline& polyline : table.polylines()) {
-        EXPECT_TRUE(polyline.background);
+        if (!polyline.background) {
+            continue;
+        }
         EXPECT_EQ(polyline.col & 0x00FFFFFFu, 0x00FFFFFFu) << "a new light's white";
         for (const auto& point : polyline.points) {
             ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
@@ -277,7 +280,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheOutlinesOfWhatTheLightsReachAndOn
     table.click("Show what lights reach");
     hostFrame();
     hostFrame();
-    EXPECT_GT(countPolylines(), spotOnly) << "the point light's sphere too";
+    EXPECT_GT(countOutlines(), spotOnly) << "the point light's sphere too";
     table.click("Show lights in the picture");
     hostFrame();
     hostFrame();
@@ -320,7 +323,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     hostFrame();
     hostFrame(); // let go: one step
     EXPECT_TRUE(drew("IsItemDeactivatedAfterEdit"));
-    EXPECT_TRUE(drew("Text \"Key light\" fmt=\"%s\""));
+    EXPECT_TRUE(drew("TextUnformatted \"Key light\""));
     table.hover("Undo");
     hostFrame();
     EXPECT_TRUE(drew("SetTooltip \"Undo: edit Intensity of Key light\" fmt=\"%s\""));
@@ -331,7 +334,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     table.click("Undo");
     hostFrame();
     hostFrame();
-    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "both steps undone";
+    EXPECT_TRUE(drew("TextUnformatted \"Light 1\"")) << "both steps undone";
     EXPECT_TRUE(drew("Text \"Solmara Addon: Undid rename Light 1.\" fmt=\"%s\""));
 
     table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save

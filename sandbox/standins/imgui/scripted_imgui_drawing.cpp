@@ -50,24 +50,6 @@ ImDrawList* GetBackgroundDrawList() {
     return handedOut(backgroundList);
 }
 
-void ImDrawList_AddPolyline(ImDrawList* list, const ImVec2* points, int num_points, ImU32 col,
-                            ImDrawFlags flags, float thickness) {
-    auto& s = state();
-    if (num_points < 0 || (num_points > 0 && points == nullptr)) {
-        s.problem("AddPolyline of " + std::to_string(num_points) + " points at " +
-                  (points == nullptr ? "null" : "an address"));
-        return;
-    }
-    drawn(list, "AddPolyline points=" + std::to_string(num_points) + " col=" + colour(col) +
-                    flagsText(flags) + " thickness=" + number(thickness));
-    ScriptedPolyline& polyline = s.polylines.emplace_back();
-    polyline.points.assign(points, points + num_points);
-    polyline.col = col;
-    polyline.flags = flags;
-    polyline.thickness = thickness;
-    polyline.background = list == handedOut(backgroundList);
-}
-
 void ImDrawList_AddLine(ImDrawList* list, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness) {
     drawn(list,
           "AddLine " + vec2(p1) + ' ' + vec2(p2) + " col=" + colour(col) + " thickness=" + number(thickness));
@@ -88,6 +70,41 @@ void ImDrawList_AddCircleFilled(ImDrawList* list, const ImVec2& center, float ra
                                 int segments) {
     drawn(list, "AddCircleFilled " + vec2(center) + " radius=" + number(radius) + " col=" + colour(col) +
                     " segments=" + std::to_string(segments));
+}
+
+namespace {
+
+std::string pointsText(const ImVec2* points, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : " ") + vec2(points[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+// Its points in the transcript, and kept for the frame as they were handed over.
+void ImDrawList_AddPolyline(ImDrawList* list, const ImVec2* points, int count, ImU32 col, ImDrawFlags flags,
+                            float thickness) {
+    auto& s = state();
+    if (count < 0 || (count > 0 && points == nullptr)) {
+        s.problem("AddPolyline of " + std::to_string(count) + " points at " +
+                  (points == nullptr ? "null" : "an address"));
+        return;
+    }
+    drawn(list, "AddPolyline " + pointsText(points, count) + " col=" + colour(col) + flagsText(flags) +
+                    " thickness=" + number(thickness));
+    ScriptedPolyline& polyline = s.polylines.emplace_back();
+    polyline.points.assign(points, points + count);
+    polyline.col = col;
+    polyline.flags = flags;
+    polyline.thickness = thickness;
+    polyline.background = list == handedOut(backgroundList);
+}
+
+void ImDrawList_AddConvexPolyFilled(ImDrawList* list, const ImVec2* points, int count, ImU32 col) {
+    drawn(list, "AddConvexPolyFilled " + pointsText(points, count) + " col=" + colour(col));
 }
 
 void ImDrawList_AddText(ImDrawList* list, const ImVec2& pos, ImU32 col, const char* begin, const char* end) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,13 @@ protected:
         imgui.io().DisplaySize = {pictureWidth, pictureHeight};
         imgui.io().MousePos = {-1.0e30f, -1.0e30f};
         pickedLight = noLightId;
+        resetWhatLightsReachForTesting();
     }
     void TearDown() override {
         pickedLight = noLightId;
         pictureSettings.set(PictureSettings{});
         resetLightMarkersForTesting();
+        resetWhatLightsReachForTesting();
         LightWindowInTheGame::TearDown();
     }
 
@@ -79,8 +82,9 @@ protected:
     }
 
     // The outlines the light list would have now, as the frame should have drawn them.
-    ReachOutlines expectedOutlines(bool everyLight) const {
-        const PictureView view = *lightMarkersView(nullptr, pictureWidth, pictureHeight);
+    ReachOutlines expectedOutlines(bool everyLight) {
+        const host::imgui::ImVec2 picture = imgui.io().DisplaySize;
+        const PictureView view = *lightMarkersView(nullptr, picture.x, picture.y);
         ReachOutlines outlines;
         describeReachOutlines(lightList, view, game.coordinateFactor(), pictureSettings.get().coneAngles,
                               everyLight, outlines);
@@ -89,14 +93,15 @@ protected:
 
     // Whether the frame drew exactly these outlines, point for point, on the list behind every window.
     ::testing::AssertionResult drew(const ReachOutlines& outlines) const {
-        const std::vector<sandbox::ScriptedPolyline>& drawn = imgui.polylines();
+        std::vector<sandbox::ScriptedPolyline> drawn = imgui.polylines();
+        std::erase_if(drawn, [](const sandbox::ScriptedPolyline& polyline) { return !polyline.background; });
         if (drawn.size() != outlines.lines.runs.size()) {
             return ::testing::AssertionFailure()
                    << drawn.size() << " polylines drawn, " << outlines.lines.runs.size() << " expected";
         }
         for (std::size_t r = 0; r < drawn.size(); ++r) {
             const PicturePolylines::Run& run = outlines.lines.runs[r];
-            if (!drawn[r].background || drawn[r].points.size() != run.count ||
+            if (drawn[r].points.size() != run.count ||
                 (drawn[r].flags == gui::drawFlags::closed) != run.closed) {
                 return ::testing::AssertionFailure() << "polyline " << r << " is not the run it should be";
             }
@@ -122,7 +127,7 @@ TEST_F(WhatTheLightsReach, AreOutlinedForThePickedLightThenEveryLightAndNoneWhil
     const LightRecord& spot = lightList.front();
     overlayFrame();
     EXPECT_FALSE(askedForTheBackground()) << "nothing picked: the host is asked for nothing";
-    EXPECT_TRUE(imgui.polylines().empty());
+    EXPECT_TRUE(drew(ReachOutlines{}));
 
     pickLight(spot);
     overlayFrame();
@@ -133,7 +138,7 @@ TEST_F(WhatTheLightsReach, AreOutlinedForThePickedLightThenEveryLightAndNoneWhil
     const auto lightWindowEnd = std::find(windowEnd + 1, calls.end(), "End");
     const auto background = std::find(calls.begin(), calls.end(), "GetBackgroundDrawList");
     EXPECT_LT(lightWindowEnd, background) << "drawn after the light window, behind every window";
-    EXPECT_THAT(calls, Contains(testing::StartsWith("AddPolyline points=")));
+    EXPECT_THAT(calls, Contains(testing::StartsWith("AddPolyline ")));
     EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff8000e6")));       // the light's colour
     EXPECT_THAT(calls, Contains(testing::HasSubstr("col=#ff80006e")));       // the inner cone fainter
     EXPECT_THAT(calls, Contains(testing::HasSubstr("flags=1 thickness=1"))); // the end circle, closed
@@ -146,7 +151,7 @@ TEST_F(WhatTheLightsReach, AreOutlinedForThePickedLightThenEveryLightAndNoneWhil
     pictureSettings.set(PictureSettings{false, 60.0f, FieldOfViewAxis::vertical, true});
     overlayFrame();
     EXPECT_FALSE(askedForTheBackground());
-    EXPECT_TRUE(imgui.polylines().empty());
+    EXPECT_TRUE(imgui.polylines().empty()) << "no marker either";
     EXPECT_TRUE(game.calls().empty()) << "outlines only read the lights";
 }
 
@@ -180,6 +185,79 @@ TEST_F(WhatTheLightsReach, FollowAnOuterAngleDraggedInTheEditorInTheFrameItChang
     }
     overlayFrame(); // let go: the edit becomes one step, the outline stays
     EXPECT_TRUE(drew(expectedOutlines(false)));
+}
+
+// Described again only when what they show changed, the outlines are in every frame what the lights and the
+// view make now: after each change of any of it, the frame draws what a fresh description gives.
+TEST_F(WhatTheLightsReach, AreWhatTheLightsAndTheViewMakeNowAfterEachChange) {
+    addLightAt(-1.0f, 6.0f, 1.0f, 1);
+    addLightAt(1.5f, 7.0f, 0.5f, 2);
+    addLightAt(0.5f, 9.0f, 0.5f, 0);
+    pickLight(lightList[0]);
+    overlayFrame();
+    ASSERT_TRUE(drew(expectedOutlines(false)));
+    const float factor = game.coordinateFactor();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the camera moved",
+         [&] { game.cameraSystem().position[0] += static_cast<std::int32_t>(0.2f / factor); }},
+        {"the camera turned",
+         [&] {
+             const float turned[4] = {0.0f, 0.0f, 0.05f, 0.99875f};
+             std::memcpy(game.cameraSystem().orientation, turned, sizeof turned);
+         }},
+        {"the picture's size",
+         [&] {
+             imgui.io().DisplaySize = {1280.0f, 720.0f};
+         }},
+        {"the radius", [&] { lightList[0].component->radius = 2.0f; }},
+        {"the outer angle", [&] { lightList[0].component->outerAngle = 70.0f; }},
+        {"the inner angle", [&] { lightList[0].component->innerAngle = 5.0f; }},
+        {"the colour", [&] { lightList[0].component->color[1] = 10; }},
+        {"the light moved", [&] { lightList[0].component->position[2] += 1000; }},
+        {"the light turned", [&] { lightList[0].component->orientation[1] = 0.1f; }},
+        {"switched off", [&] { lightList[0].switchedOff = true; }},
+        {"another light picked", [&] { pickLight(lightList[1]); }},
+        {"the area light's side", [&] { lightList[1].component->areaRectangleSideA = 2.5f; }},
+        {"its shape", [&] { lightList[1].component->shape = 1; }},
+        {"every light",
+         [&] {
+             pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, true});
+         }},
+        {"the point light's radius", [&] { lightList[2].component->radius = 1.0f; }},
+        {"half openings",
+         [&] {
+             pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, true,
+                                                 ConeAngleReading::halfOpening});
+         }},
+        {"the field of view",
+         [&] {
+             pictureSettings.set(PictureSettings{true, 45.0f, FieldOfViewAxis::vertical, true,
+                                                 ConeAngleReading::halfOpening});
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        const ReachOutlines before = expectedOutlines(pictureSettings.get().showReach);
+        change.make();
+        overlayFrame();
+        const ReachOutlines now = expectedOutlines(pictureSettings.get().showReach);
+        EXPECT_TRUE(drew(now));
+        EXPECT_FALSE(now.lines.points.size() == before.lines.points.size() &&
+                     std::equal(now.lines.points.begin(), now.lines.points.end(), before.lines.points.begin(),
+                                [](const PicturePoint& a, const PicturePoint& b) {
+                                    return a.x == b.x && a.y == b.y;
+                                }) &&
+                     now.lights.size() == before.lights.size() &&
+                     std::equal(now.lights.begin(), now.lights.end(), before.lights.begin(),
+                                [](const ReachOutlines::Light& a, const ReachOutlines::Light& b) {
+                                    return a.id == b.id && a.color == b.color &&
+                                           a.switchedOff == b.switchedOff;
+                                }))
+            << "the case changes nothing the outlines show";
+    }
 }
 
 } // namespace

@@ -370,8 +370,8 @@ TEST_F(ScriptedImGuiTable, RecordsTheDrawListsShapesAndAnswersForAHeldInvisibleB
     EXPECT_THAT(imgui.unusedAnswers(), ElementsAre("hold \"Light 9##marker\""));
 }
 
-// Polylines, on a window's list or the one behind every window: their count, colour, flags and thickness in
-// the transcript, and their points as they were handed over, kept for the frame.
+// Polylines, on a window's list or the one behind every window: their points, colour, flags and thickness
+// in the transcript, and their points as they were handed over, kept for the frame.
 TEST_F(ScriptedImGuiTable, RecordsPolylinesAndKeepsTheirPointsForTheFrame) {
     const gui::ImVec2 line[2] = {{1.5f, 2}, {300.25f, -4}};
     const gui::ImVec2 square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -382,10 +382,11 @@ TEST_F(ScriptedImGuiTable, RecordsPolylinesAndKeepsTheirPointsForTheFrame) {
         gui::ImDrawList_AddPolyline(gui::GetWindowDrawList(), line, 2, 0x6E0080FFu, 0, 1.0f);
         gui::End();
     });
-    EXPECT_THAT(imgui.transcript(), ElementsAre("GetBackgroundDrawList",
-                                                "AddPolyline points=4 col=#ff8000e6 flags=1 thickness=1.5",
-                                                "Begin \"##Lights in the picture\"", "GetWindowDrawList",
-                                                "AddPolyline points=2 col=#ff80006e thickness=1", "End"));
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre("GetBackgroundDrawList",
+                            "AddPolyline 0,0 10,0 10,10 0,10 col=#ff8000e6 flags=1 thickness=1.5",
+                            "Begin \"##Lights in the picture\"", "GetWindowDrawList",
+                            "AddPolyline 1.5,2 300.25,-4 col=#ff80006e thickness=1", "End"));
     ASSERT_EQ(imgui.polylines().size(), 2u);
     EXPECT_TRUE(imgui.polylines()[0].background);
     EXPECT_EQ(imgui.polylines()[0].points.size(), 4u);
