@@ -25,6 +25,14 @@ ReachInputs::ComponentBytes ReachInputs::bytesOf(const REDEngine::entLightCompon
     return bytes;
 }
 
+bool ReachInputs::sameBytes(const ComponentBytes& kept,
+                            const REDEngine::entLightComponent& component) noexcept {
+    return std::memcmp(kept.data(), component.position, 12) == 0 &&
+           std::memcmp(kept.data() + 12, component.orientation, 16) == 0 &&
+           std::memcmp(kept.data() + 28, reinterpret_cast<const std::uint8_t*>(&component) + aspectsBegin,
+                       aspectsEnd - aspectsBegin) == 0;
+}
+
 bool ReachInputs::changed(const std::vector<LightRecord>& lights, const PictureView& view,
                           float coordinateFactor, ConeAngleReading reading, bool everyLight) {
     bool differs = !known_ || !sameBits(view_, view) || !sameBits(coordinateFactor_, coordinateFactor) ||
@@ -32,16 +40,18 @@ bool ReachInputs::changed(const std::vector<LightRecord>& lights, const PictureV
     lights_.resize(lights.size());
     for (std::size_t i = 0; i < lights.size(); ++i) {
         const LightRecord& record = lights[i];
-        Light now{record.id, record.component,
-                  record.component != nullptr && (everyLight || isPickedLight(record)), record.switchedOff};
-        if (now.outlined) {
-            now.bytes = bytesOf(*record.component);
-        }
+        const bool outlined = record.component != nullptr && (everyLight || isPickedLight(record));
         Light& kept = lights_[i];
-        if (kept.id != now.id || kept.component != now.component || kept.outlined != now.outlined ||
-            kept.switchedOff != now.switchedOff || kept.bytes != now.bytes) {
-            differs = true;
-            kept = now;
+        // Only an outlined light's bytes are looked at: the others show nothing.
+        if (kept.id == record.id && kept.component == record.component && kept.outlined == outlined &&
+            kept.switchedOff == record.switchedOff &&
+            (!outlined || sameBytes(kept.bytes, *record.component))) {
+            continue;
+        }
+        differs = true;
+        kept = Light{record.id, record.component, outlined, record.switchedOff, {}};
+        if (outlined) {
+            kept.bytes = bytesOf(*record.component);
         }
     }
     known_ = true;

@@ -42,6 +42,7 @@ private:
     };
 
     static ComponentBytes bytesOf(const REDEngine::entLightComponent& component) noexcept;
+    static bool sameBytes(const ComponentBytes& kept, const REDEngine::entLightComponent& component) noexcept;
 
     bool known_ = false;
     PictureView view_{};
