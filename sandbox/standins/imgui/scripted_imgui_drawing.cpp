@@ -74,10 +74,15 @@ void ImDrawList_AddCircleFilled(ImDrawList* list, const ImVec2& center, float ra
 
 namespace {
 
+// Appended piece by piece: g++ 12 at -O3 takes "text" + a temporary string for an overlapping copy
+// (-Wrestrict), which stops the release build.
 std::string pointsText(const ImVec2* points, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? "" : " ") + vec2(points[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += vec2(points[i]);
     }
     return text;
 }
