@@ -15,6 +15,7 @@
 #include "lights/history/light_history.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/markers/reach_overlay.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_messages.h"
 #include "lights/windows/light_list_window.h"
@@ -45,6 +46,7 @@ void resetAddonGlobals() {
     lightHistory.forget();
     pickedLight = noLightId;
     resetLightMarkersForTesting();
+    resetWhatLightsReachForTesting();
     pictureSettings.set(PictureSettings{});
     lightEdits.forget();
     takeLightMessages(); // dropped unread

@@ -55,7 +55,7 @@ struct ScriptStep {
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held
     bool escape = false; // drag-marker: Esc before letting go
-    bool hold = false;   // drag-marker: not let go, until a release step
+    bool hold = false;   // drag and drag-marker: not let go, until a release step
 };
 
 struct ReplayScript {
