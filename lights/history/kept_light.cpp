@@ -73,14 +73,23 @@ LightRecord recordOfKeptLight(const KeptLight& kept, entLightComponent* componen
 
 bool changeKeptLight(LightRecord& record, const KeptLight& from, const KeptLight& to) {
     entLightComponent& component = *record.component;
+    const bool stickChanged = from.state.stickToCamera != to.state.stickToCamera;
+    const bool followChanged = from.state.followAtItsPlace != to.state.followAtItsPlace;
     bool wrote = putChanged(from.bytes.aspects, to.bytes.aspects, component, aspectsAt);
-    wrote = putChanged(from.bytes.position, to.bytes.position, component, positionAt) || wrote;
-    const bool turned = putChanged(from.bytes.orientation, to.bytes.orientation, component, orientationAt);
+    bool turned = false;
+    if (stickChanged) {
+        // The camera carried a stuck light since the step kept it: it goes back to where the step left it,
+        // where it stood when it was stuck (or unstuck), not where the camera took it.
+        put(to.bytes.position, component, positionAt);
+        put(to.bytes.orientation, component, orientationAt);
+        wrote = turned = true;
+    } else {
+        wrote = putChanged(from.bytes.position, to.bytes.position, component, positionAt) || wrote;
+        turned = putChanged(from.bytes.orientation, to.bytes.orientation, component, orientationAt);
+    }
     wrote =
         putChanged(from.bytes.autoHideDistance, to.bytes.autoHideDistance, component, autoHideDistanceAt) ||
         wrote;
-    const bool stickChanged = from.state.stickToCamera != to.state.stickToCamera;
-    const bool followChanged = from.state.followAtItsPlace != to.state.followAtItsPlace;
     record.state() = to.state;
     if (stickChanged || followChanged) {
         record.followProblemReported = false; // as after the checkboxes: a new spell of following

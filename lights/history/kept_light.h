@@ -42,8 +42,9 @@ void writeKeptBytes(const KeptLight& kept, REDEngine::entLightComponent& compone
 LightRecord recordOfKeptLight(const KeptLight& kept, REDEngine::entLightComponent* component);
 
 // Brings the record's light from `from` to `to`: the component's bytes only where the two differ, so that
-// changes the history did not see (a stuck light's moves) stay, and the lasting state as a whole. Whether a
-// byte of the component was written, after which the caller updates it.
+// changes the history did not see (a stuck light's moves) stay, and the lasting state as a whole. A step
+// that sticks or unsticks the light also puts its place and turn back as `to` has them: the camera may
+// have carried it since. Whether a byte of the component was written, after which the caller updates it.
 bool changeKeptLight(LightRecord& record, const KeptLight& from, const KeptLight& to);
 
 // Whether the two hold the same light in the same state, bit for bit; the place is not compared.
