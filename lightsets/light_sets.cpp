@@ -167,7 +167,7 @@ LightsSnapshot takeLightsSnapshot() {
     snapshot.lights.reserve(lightList.size());
     for (std::size_t place = 0; place < lightList.size(); ++place) {
         if (lightList[place].component != nullptr) {
-            snapshot.lights.push_back(keepLight(lightList[place], place));
+            snapshot.lights.push_back(keepLightAsBeforeALook(lightList[place], place)); // never a look's dark
         }
     }
     return snapshot;

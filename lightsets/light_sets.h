@@ -42,8 +42,9 @@ std::string lightSetPath(std::string_view name);
 // not made yet holds no sets.
 [[nodiscard]] bool listLightSets(std::vector<std::string>& names);
 
-// The lights of the list as a set keeps them, each listed light that has a component, in list order, and
-// the coordinate factor of the time: taken on the render thread, and written on any.
+// The lights of the list as a set keeps them, each listed light that has a component, in list order, as it
+// was before a look (keepLightAsBeforeALook), and the coordinate factor of the time: taken on the render
+// thread, and written on any.
 struct LightsSnapshot {
     std::vector<KeptLight> lights;
     double coordinateFactor = 1.0;

@@ -57,6 +57,25 @@ KeptLight keepLight(const LightRecord& record, std::size_t place) {
     return kept;
 }
 
+KeptLight keepLightAsBeforeALook(const LightRecord& record, std::size_t place) {
+    KeptLight kept = keepLight(record, place);
+    LightState& state = kept.state;
+    if (state.switchedOffForALook && state.switchedOff) {
+        // As "Lights on" switches it back: the intensity it had, and the saved intensity before the look.
+        const float intensity = state.savedIntensity;
+        static_assert(offsetof(entLightComponent, intensity) >= aspectsAt &&
+                      offsetof(entLightComponent, intensity) + sizeof intensity <=
+                          REDEngine::lightAspectsEnd);
+        std::memcpy(kept.bytes.aspects.data() + (offsetof(entLightComponent, intensity) - aspectsAt),
+                    &intensity, sizeof intensity);
+        state.switchedOff = false;
+        state.savedIntensity = state.savedIntensityBeforeALook;
+    }
+    state.switchedOffForALook = false;
+    state.savedIntensityBeforeALook = 0.0f;
+    return kept;
+}
+
 void writeKeptBytes(const KeptLight& kept, entLightComponent& component) noexcept {
     put(kept.bytes.aspects, component, aspectsAt);
     put(kept.bytes.position, component, positionAt);
