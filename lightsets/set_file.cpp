@@ -212,9 +212,9 @@ void writeStateKeys(StateKeyPlace place, const LightState& state, const Set& set
             [&](auto member) {
                 using Member = decltype(member);
                 if constexpr (std::is_same_v<Member, std::string LightState::*>) {
-                    if (!(state.*member)
-                             .empty()) { // a set of unnamed lights is written as before names were kept
-                        set(key.key, state.*member);
+                    // A set of unnamed lights is written as before names were kept.
+                    if (!(state.*member).empty()) {
+                        set(key.key, values::nameText(state.*member));
                     }
                 } else if constexpr (std::is_same_v<Member, bool LightState::*>) {
                     set(key.key, values::flagText(state.*member));
@@ -228,13 +228,12 @@ void writeStateKeys(StateKeyPlace place, const LightState& state, const Set& set
 
 // How a key's text is read into a field of the state, by the field's type.
 auto stateReader(std::string& name) {
-    // A line of the file loses its blanks at the end, so a name's blanks around it are not kept either way.
     return [&name](const std::string& text) {
-        const std::string_view trimmed = values::trimmed(text);
-        if (!isLightName(trimmed)) {
+        const std::string_view read = values::readName(text);
+        if (!isLightName(read)) {
             return Reading::unreadable;
         }
-        name = trimmed;
+        name = read;
         return Reading::taken;
     };
 }
