@@ -1,10 +1,27 @@
 #include "sandbox/app/render/scene_lights.h"
 
+#include "sandbox/app/render/temperature_tint.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace sandbox::app {
+
+namespace {
+
+constexpr float intensityScale = 1.0f / 100.0f;
+
+} // namespace
+
+Vec3 emittedColor(const SceneLight& light) noexcept {
+    if (light.dark() || !std::isfinite(light.intensity)) {
+        return {0, 0, 0};
+    }
+    const Vec3 tint = temperatureTint(light.temperature);
+    const float scale = light.intensity * intensityScale;
+    return {light.color.x * tint.x * scale, light.color.y * tint.y * scale, light.color.z * tint.z * scale};
+}
 
 SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept {
     SceneLight light;
@@ -17,6 +34,7 @@ SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coo
     light.forward = rotate(q, {0, 1, 0});
     light.up = rotate(q, {0, 0, 1});
     light.color = {component.color[0] / 255.0f, component.color[1] / 255.0f, component.color[2] / 255.0f};
+    light.temperature = component.temperature;
     light.intensity = component.intensity;
     light.radius = component.radius;
     light.type = component.lightType;

@@ -15,7 +15,8 @@ struct SceneLight {
     Vec3 right;
     Vec3 forward; // a spot shines along it; an area light's face looks along it
     Vec3 up;
-    Vec3 color; // 0 to 1 a channel
+    Vec3 color;            // 0 to 1 a channel
+    float temperature = 0; // kelvin; it tints the colour (temperature_tint.h)
     float intensity = 0;
     float radius = 0; // how far it reaches
     int type = 0;     // 0 point, 1 spot, 2 area
@@ -32,6 +33,11 @@ struct SceneLight {
 
     bool dark() const noexcept { return !(intensity > 0.0f) || !(radius > 0.0f); }
 };
+
+// What the light glows with, a linear factor a channel: its colour, tinted by its temperature
+// (temperature_tint.h), times its intensity over 100, so that the game's default intensity gives the tinted
+// colour itself; black for a dark light.
+Vec3 emittedColor(const SceneLight& light) noexcept;
 
 SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept;
 

@@ -32,7 +32,7 @@ uniform vec3 uColumnAlbedo[MAX_COLUMNS];
 
 uniform int uLightCount;
 uniform vec4 uLightPosition[MAX_LIGHTS]; // xyz, type (0 point, 1 spot, 2 area)
-uniform vec4 uLightColor[MAX_LIGHTS];    // linear colour times the intensity's scale, radius
+uniform vec4 uLightColor[MAX_LIGHTS];    // what it glows with: colour, temperature tint, intensity; radius
 uniform vec4 uLightForward[MAX_LIGHTS];  // xyz, cosine of the inner half angle
 uniform vec4 uLightRight[MAX_LIGHTS];    // xyz, cosine of the outer half angle
 uniform vec4 uLightUp[MAX_LIGHTS];       // xyz, 1 when the light does not fall off with distance

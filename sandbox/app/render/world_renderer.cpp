@@ -54,9 +54,6 @@ float finiteOr(float value, float fallback) {
     return std::isfinite(value) ? value : fallback;
 }
 
-// How bright a light's colour is drawn: the game's default intensity of 100 gives the colour itself.
-constexpr float intensityScale = 1.0f / 100.0f;
-
 // The lights as the shader's uniform arrays hold them, four floats a light in each (world.frag.glsl).
 struct LightUniforms {
     std::vector<float> position;
@@ -69,7 +66,7 @@ struct LightUniforms {
     void add(const SceneLight& light) {
         const bool isArea = light.type == 2;
         const bool isSpot = light.type == 1;
-        const float scale = light.dark() ? 0.0f : finiteOr(light.intensity, 0.0f) * intensityScale;
+        const Vec3 emitted = emittedColor(light); // tinted by its temperature
         // The face of an area light: its rectangle, a capsule stretched along its right axis, widened by the
         // source's radius.
         const float sourceRadius = std::max(0.0f, finiteOr(light.sourceRadius, 0.0f));
@@ -83,8 +80,8 @@ struct LightUniforms {
                                          isArea   ? 2.0f
                                          : isSpot ? 1.0f
                                                   : 0.0f});
-        color.insert(color.end(), {light.color.x * scale, light.color.y * scale, light.color.z * scale,
-                                   std::max(0.0f, finiteOr(light.radius, 0.0f))});
+        color.insert(color.end(),
+                     {emitted.x, emitted.y, emitted.z, std::max(0.0f, finiteOr(light.radius, 0.0f))});
         forward.insert(forward.end(), {light.forward.x, light.forward.y, light.forward.z,
                                        halfAngleCosine(light.innerAngle)});
         right.insert(right.end(), {light.right.x, light.right.y, light.right.z,

@@ -1,7 +1,8 @@
 #pragma once
 
 // Draws the world seen from the game camera and lit by the live lights, into the current context's
-// framebuffer.
+// framebuffer. Each light glows in its colour tinted by its temperature, as temperature_tint.h states the
+// model, at its intensity (scene_lights.h).
 
 #include "sandbox/app/render/gl_api.h"
 #include "sandbox/app/render/image.h"

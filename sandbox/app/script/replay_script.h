@@ -37,6 +37,7 @@ enum class StepKind {
     place,
     scroll,
     dragMarker,
+    release,
     screenshot,
     expectLights
 };
@@ -55,6 +56,7 @@ struct ScriptStep {
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held
     bool escape = false; // drag-marker: Esc before letting go
+    bool hold = false;   // drag-marker: not let go, until a release step
 };
 
 struct ReplayScript {

@@ -6,7 +6,7 @@
 //   [SECTION] click, close and set
 //   [SECTION] move and turn
 //   [SECTION] place and scroll
-//   [SECTION] screenshot and expect
+//   [SECTION] release, screenshot and expect
 //   [SECTION] The table of step kinds
 
 #include "sandbox/app/script/replay_steps.h"
@@ -205,9 +205,19 @@ void describeScroll(const ScriptStep& step, std::ostream& out) {
     out << "scroll " << quoted(step.text) << (step.amount < 0 ? " down " : " up ") << step.frames;
 }
 
+// release
+
+// [SECTION] release, screenshot and expect
+bool parseRelease(const LineReader& line, ScriptStep&) {
+    return line.count(1);
+}
+
+void describeRelease(const ScriptStep&, std::ostream& out) {
+    out << "release";
+}
+
 // screenshot NAME
 
-// [SECTION] screenshot and expect
 // Letters, digits, '-', '_' and '.', not starting with a dot: the name stays inside the output folder.
 bool validFileName(const std::string& name) {
     return !name.empty() && name.size() <= 100 && name[0] != '.' &&
@@ -293,10 +303,11 @@ constexpr StepKindEntry kinds[] = {
      step_runs::scroll,
      describeScroll},
     {StepKind::dragMarker,
-     {"drag-marker", "drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]", false},
+     {"drag-marker", "drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]", false},
      parseDragMarker,
      step_runs::dragMarker,
      describeDragMarker},
+    {StepKind::release, {"release", "release", false}, parseRelease, step_runs::release, describeRelease},
     {StepKind::screenshot,
      {"screenshot", "screenshot NAME", false},
      parseScreenshot,

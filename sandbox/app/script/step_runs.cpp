@@ -108,7 +108,11 @@ Result<> scroll(ReplayStage& stage, const ScriptStep& step) {
 Result<> dragMarker(ReplayStage& stage, const ScriptStep& step) {
     return stage.world().dragMarker(
         step.text, step.occurrence,
-        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape});
+        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape, step.hold});
+}
+
+Result<> release(ReplayStage& stage, const ScriptStep&) {
+    return stage.world().releaseMouse();
 }
 
 Result<> screenshot(ReplayStage& stage, const ScriptStep& step) {

@@ -62,6 +62,10 @@ public:
     bool clickPending() const noexcept { return pointer_.pending(); }
     // The coming frame is the one a drag that asked for it stays held at its end.
     bool holdingAtDragEnd() const noexcept { return pointer_.holdingAtEnd(); }
+    // A drag that keeps holding has ended its motion, and the button stays down there until it is let go;
+    // the frames after releaseMouse() let it go.
+    bool mouseHeld() const noexcept { return pointer_.held(); }
+    void releaseMouse() noexcept { pointer_.release(); }
 
     // The occurrence-th widget with this label in a frame gets these values, as a user types them
     // (widget_values.h): on the next frame that draws it, the widget is drawn, its value becomes the one

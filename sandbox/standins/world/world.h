@@ -93,14 +93,20 @@ public:
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
     // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,
     // Esc is pressed while it is still held where the drag ended, before it is let go. The user sees where
-    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked.
+    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked. With
+    // `keepHolding`, the button stays down where the drag ended, the step after it drawn, until
+    // releaseMouse(); the verbs that use the mouse refuse until then.
     struct MarkerDrag {
         ImVec2 by;
         int frames = 1;
         bool shift = false;
         bool escape = false;
+        bool keepHolding = false;
     };
     Result<> dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag);
+    // Lets go of the button that a drag kept holding, and what that did shows in the frame after.
+    Result<> releaseMouse();
+    bool mouseHeld() const noexcept { return session_ && session_->mouseHeld(); }
     Result<> set(const WidgetName& widget, std::vector<std::string> values);
     // The field clicked, which gives it the keyboard (and puts the cursor where it clicks: after a short
     // text), then the text typed into it one character a frame, as a hand types it; the field keeps the
