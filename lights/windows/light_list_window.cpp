@@ -14,6 +14,7 @@
 #include "lights/model/lights_off_look.h"
 #include "lights/windows/history_controls.h"
 #include "lights/windows/light_editor.h"
+#include "lights/windows/window_places.h"
 #include "settings/published_picture_settings.h"
 
 #include <optional>
@@ -33,6 +34,14 @@ constexpr gui::ImU32 pickedNameColor =
     0xFF40DCFFu; // amber (R 255, G 220, B 64): the light picked in the picture
 constexpr const char* newLightPopup = "New light";
 constexpr const char* clearListPopup = "Clear light list";
+
+// Where the light window stands in this frame, the host's line height and the picture's size: for a new
+// editor's first place beside the light window.
+struct WindowPlaces {
+    float lineHeight = 0.0f;
+    ScreenRect lightWindow;
+    gui::ImVec2 display;
+};
 
 void beginNewLight() {
     REDEngine::entLightComponent* component = createLightComponent();
@@ -104,12 +113,14 @@ RowRequests drawRow(LightRecord& record) {
 }
 
 // The light's editor window, while it is open; whether the editor changed the light.
-bool drawEditorWindow(LightRecord& record) {
+bool drawEditorWindow(LightRecord& record, const WindowPlaces& places) {
     if (!record.editorOpen) {
         return false;
     }
     syncOrientation(record, false);
     const std::string title = editorWindowTitle(record);
+    gui::SetNextWindowPos(editorFirstPlace(places.lightWindow, places.lineHeight, places.display),
+                          firstTimeOnly);
     gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
     // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
     gui::PushID(static_cast<const void*>(record.component));
@@ -123,7 +134,8 @@ bool drawEditorWindow(LightRecord& record) {
 // it), its editor, and then the light's upkeep for the frame: a stuck light placed and updated, else a
 // changed one updated, at most one update; an edit of its swatch or editor that ended in this frame becomes
 // a step.
-RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
+RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cameraSystem,
+                         const WindowPlaces& places) {
     gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
     const RowRequests asked = drawRow(record);
     if (asked.toggle) {
@@ -132,7 +144,7 @@ RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cam
     if (asked.stick) {
         tickStickChoice(record, StickChoice::stickToCamera, *asked.stick, cameraSystem);
     }
-    const bool changed = drawEditorWindow(record) || asked.changed;
+    const bool changed = drawEditorWindow(record, places) || asked.changed;
     if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
@@ -176,9 +188,15 @@ void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
 } // namespace
 
 void drawLightListWindow() {
-    gui::SetNextWindowSize(gui::ImVec2(700, 300), firstTimeOnly);
+    // First below the notifications, which stay readable above it.
+    WindowPlaces places;
+    places.lineHeight = gui::GetTextLineHeightWithSpacing();
+    gui::SetNextWindowPos(lightWindowFirstPlace(places.lineHeight), firstTimeOnly);
+    gui::SetNextWindowSize(gui::ImVec2(lightWindowWidth, lightWindowHeight), firstTimeOnly);
     // The content is produced whether or not the window is collapsed.
     gui::Begin("Solmara Reshade Addon. By Pella & Dorvik.", &showLightWindow, 0);
+    places.lightWindow = currentWindowRect();
+    places.display = gui::GetIO().DisplaySize;
     gui::AlignTextToFramePadding();
     gui::Text("%s", "List of lights    ");
     gui::SameLine();
@@ -205,7 +223,7 @@ void drawLightListWindow() {
     std::vector<LightRecord> toRemove;
     LightId copySource = noLightId;
     for (LightRecord& record : lightList) { // the list does not change during this loop
-        const RowRequests asked = takeRowsTurn(record, cameraSystem);
+        const RowRequests asked = takeRowsTurn(record, cameraSystem, places);
         if (asked.remove) {
             toRemove.push_back(record);
         }

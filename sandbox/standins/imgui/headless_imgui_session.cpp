@@ -1,5 +1,6 @@
 #include "sandbox/standins/imgui/headless_imgui_session.h"
 
+#include "sandbox/standins/imgui/host_style.h"
 #include "sandbox/standins/imgui/real_imgui_table.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
     io.DisplaySize = displaySize;
     io.DeltaTime = deltaTime;
     io.UserData = this; // how the session's entries find it
+    applyHostStyle(ImGui::GetStyle());
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
