@@ -1,6 +1,8 @@
 #include "settings/settings_store.h"
 
 #include "diagnostics/log.h"
+#include "platform/directory.h"
+#include "platform/temporary_names.h"
 #include "settings/data_file.h"
 #include "settings/lights_off_key.h"
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace SolmaraAddon {
 namespace {
@@ -132,6 +135,18 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBindin
                           static_cast<std::uint32_t>(stored), settingsFileName, problem.c_str());
             lightsOffKey.clearKeys();
             lightsOffKey.updateText();
+        }
+    }
+}
+
+void removeLeftoversOfSettingsSaves() {
+    std::vector<std::string> files;
+    static_cast<void>(platform::listFiles(".", ".tmp", files)); // what it found, if it broke off
+    for (const std::string& file : files) {
+        if (platform::leftoverTemporaryFileOf(file) == std::optional<std::string_view>(settingsFileName) &&
+            platform::deleteFile(file.c_str())) {
+            Tavo::logInfo("Removed %s, which a save of %s cut short left behind.", file.c_str(),
+                          settingsFileName);
         }
     }
 }
