@@ -70,7 +70,7 @@ TEST_F(LeftoversOfSaves, AreRemovedWhenTheFolderIsListedAndNothingElseIs) {
         "Last session.ini",
         "notes.tmp",
         leftover("Last session.txt"),
-        leftover("bad*name.ini"),
+        leftover("bad+name.ini"),
         "Last session.ini.12-1.tmp.bak",
         "Last session.ini.x-1.tmp"};
     for (const std::string& name : removed) {

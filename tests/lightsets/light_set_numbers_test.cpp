@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,10 +138,12 @@ TEST_F(TheNumbersOfALightSet, AreTheShortestTextsThatReadBackToTheSameFloatsAndS
         } else if (key == "Orientation") {
             ASSERT_EQ(numbers.size(), 4u);
             ASSERT_GT(n, 0u);
-            EXPECT_THAT(lines[n - 1],
-                        testing::MatchesRegex("; Pitch [0-9]+\\.[0-9]{3}, Yaw [0-9]+\\.[0-9]{3}, "
-                                              "Roll [0-9]+\\.[0-9]{3} \\(radians, as the editor "
-                                              "shows them\\)"));
+            // std::regex: GoogleTest's own regular expressions on Windows know no brackets.
+            EXPECT_TRUE(
+                std::regex_match(lines[n - 1], std::regex("; Pitch [0-9]+\\.[0-9]{3}, Yaw [0-9]+\\.[0-9]{3}, "
+                                                          "Roll [0-9]+\\.[0-9]{3} \\(radians, as the "
+                                                          "editor shows them\\)")))
+                << lines[n - 1];
             for (std::size_t part = 0; part < 4; ++part) {
                 const float value = component.orientation[part];
                 expectShortest(numbers[part], value,
