@@ -10,6 +10,7 @@
 #include "lights/markers/light_markers.h"
 #include "lights/markers/light_selection.h"
 #include "lights/markers/marker_drag.h"
+#include "lights/markers/marker_inputs.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
@@ -46,7 +47,8 @@ bool followsAtItsPlace(const LightRecord& record) {
     return record.stickToCamera && record.followAtItsPlace;
 }
 
-std::vector<LightMarker> markers; // this frame's, their storage kept from frame to frame
+std::vector<LightMarker> markers; // described again only when what they show changed
+MarkerInputs markersMadeFrom;
 std::optional<HeldMarker> held;
 
 DragMotion motionOf(const gui::ImGuiIO& io) {
@@ -191,8 +193,10 @@ void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime*
         followTheMouse(*view, io, runtime);
     }
     const Tavo::GameSpecific::Camera* gameCameraNow = gameCamera.load(std::memory_order_acquire);
-    describeLightMarkers(lightList, *view, gameCameraNow != nullptr ? gameCameraNow->coordinateFactor : 0.0f,
-                         markers);
+    const float coordinateFactor = gameCameraNow != nullptr ? gameCameraNow->coordinateFactor : 0.0f;
+    if (markersMadeFrom.changed(lightList, *view, coordinateFactor)) {
+        describeLightMarkers(lightList, *view, coordinateFactor, markers);
+    }
 
     const PicturePoint mouse = mouseOf(io);
     const auto reachable = [&](const LightMarker& marker) {
@@ -231,6 +235,7 @@ void letGoOfLightMarkers() {
 void resetLightMarkersForTesting() noexcept {
     held.reset();
     markers.clear();
+    markersMadeFrom.forget();
 }
 
 } // namespace SolmaraAddon

@@ -78,6 +78,10 @@ std::string lightLabel(const LightState& light) {
     return "Light " + std::to_string(light.number);
 }
 
+const std::string& shownLightLabel(LightRecord& record) {
+    return record.name.empty() ? record.numberLabel.of(record.number) : record.name;
+}
+
 std::optional<std::string_view> nameTakenFrom(std::string_view text) noexcept {
     if (isLightName(text)) {
         return text;

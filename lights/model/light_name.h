@@ -29,6 +29,9 @@ std::optional<std::string_view> nameTakenFrom(std::string_view text) noexcept;
 // The name where one is set, else "Light 3".
 std::string lightLabel(const LightState& light);
 
+// The same, without a copy: the name, or the record's kept "Light 3".
+const std::string& shownLightLabel(LightRecord& record);
+
 // The title of the light's editor window, "Edit light 3##", whatever its name: Dear ImGui knows a window by
 // its title, and a title that followed the name would make a new window at each key typed into the name,
 // which would lose the keyboard and its place. The name shows in the editor's own field, the row and the

@@ -76,6 +76,11 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
         typedUpTo_ += length;
     }
     pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
+    if (wheel_) { // Dear ImGui clears the wheel at the end of the frame
+        io.MousePos = wheel_->first;
+        io.MouseWheel = wheel_->second;
+        wheel_.reset();
+    }
     finder_.nextFrame();
     drawingTexts_.clear();
     drawingButtons_.clear();
@@ -93,6 +98,10 @@ bool HeadlessImGuiSession::frameUntilClicked(const std::function<void()>& draw, 
         frame(draw);
     }
     return !clickPending();
+}
+
+void HeadlessImGuiSession::turnWheelAt(ImVec2 place, float notches) {
+    wheel_ = std::make_pair(place, notches);
 }
 
 void HeadlessImGuiSession::click(std::string label, int occurrence) {
