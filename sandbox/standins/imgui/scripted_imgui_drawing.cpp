@@ -71,7 +71,11 @@ namespace {
 std::string pointsText(const ImVec2* points, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? "" : " ") + vec2(points[i]);
+        // Appended piece by piece: g++ 12 at -O3 misreads the joined temporary as an overlapping copy.
+        if (i > 0) {
+            text += ' ';
+        }
+        text += vec2(points[i]);
     }
     return text;
 }
