@@ -76,7 +76,7 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
         typedUpTo_ += length;
     }
     pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
-    if (wheel_) { // Dear ImGui clears the wheel at the end of the frame
+    if (wheel_) {      // Dear ImGui clears the wheel at the end of the frame
         io.MousePos = wheel_->first;
         io.MouseWheel = wheel_->second;
         wheel_.reset();
