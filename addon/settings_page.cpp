@@ -46,6 +46,13 @@ bool drawShortcutField(const char* label, const std::string& shown) {
     return gui::IsItemClicked();
 }
 
+// Under the field of the capture under way, why its "OK" was refused.
+void drawCaptureRefusal(bool stillCapturing) {
+    if (stillCapturing && !captureRefusal.empty()) {
+        gui::Text("%s", captureRefusal.c_str());
+    }
+}
+
 void drawToggleKeyField() {
     gui::AlignTextToFramePadding();
     gui::Text("Key shortcut");
@@ -56,6 +63,7 @@ void drawToggleKeyField() {
             finishLightsOffCapture(false); // one capture at a time
         }
         solmaraManager.capturing = true;
+        captureRefusal.clear();
     }
     if (!solmaraManager.capturing) {
         return;
@@ -68,6 +76,7 @@ void drawToggleKeyField() {
     if (gui::Button("Cancel")) {
         finishCapture(false);
     }
+    drawCaptureRefusal(solmaraManager.capturing);
 }
 
 // The key for "Lights off" / "Lights on", chosen by the toggle shortcut's rules; there is none at first.
@@ -81,6 +90,7 @@ void drawLightsOffKeyField() {
             finishCapture(false);
         }
         solmaraManager.capturingLightsOffKey = true;
+        captureRefusal.clear();
     }
     if (!solmaraManager.capturingLightsOffKey) {
         return;
@@ -93,6 +103,7 @@ void drawLightsOffKeyField() {
     if (gui::Button("Cancel##Lights off key")) {
         finishLightsOffCapture(false);
     }
+    drawCaptureRefusal(solmaraManager.capturingLightsOffKey);
 }
 
 void drawKeyShortcutSection() {

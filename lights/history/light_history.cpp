@@ -64,6 +64,15 @@ LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPo
     return before;
 }
 
+LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPosition& from,
+                                   const std::optional<CameraRelativePose>& cameraRelativePoseFrom) {
+    LightsBefore before = ofMoved(record, from);
+    for (KeptLight& kept : before.lights_) {
+        kept.state.cameraRelativePose = cameraRelativePoseFrom;
+    }
+    return before;
+}
+
 void LightHistory::dropLightsNotListed(LightsBefore& before) {
     // A light kept earlier and gone since (an edit whose light another step removed) is not this step's;
     // lights kept right before the action are all listed.

@@ -44,8 +44,11 @@ public:
     static LightsBefore ofEveryLight();
     // The light as it was kept when an edit that went on over frames began.
     static LightsBefore asKept(KeptLight light);
-    // The light as it is now but standing at `from`: a drag that moved it frame by frame, as one move.
+    // The light as it is now but standing at `from`: a drag that moved it frame by frame, as one move; for a
+    // light that follows the camera at its place, with its place beside the camera as it was too.
     static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from);
+    static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from,
+                                const std::optional<CameraRelativePose>& cameraRelativePoseFrom);
 
     const std::vector<KeptLight>& lights() const noexcept { return lights_; }
 
