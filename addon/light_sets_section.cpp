@@ -1,9 +1,9 @@
 #include "addon/light_sets_section.h"
 
 #include "addon/notifications.h"
+#include "host/confirmation_popup.h"
 #include "host/gui.h"
-#include "lights/confirmation_popup.h"
-#include "lights/light_list.h"
+#include "lights/model/light_list.h"
 #include "lightsets/light_sets.h"
 #include "platform/directory.h"
 

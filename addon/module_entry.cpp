@@ -9,6 +9,7 @@
 #include "host/host_entry_points.h"
 #include "host/imgui_function_table.h"
 #include "lightsets/automatic_save.h"
+#include "platform/function_address.h"
 #include "platform/slim_lock.h"
 
 #include <algorithm>
@@ -27,11 +28,6 @@ constexpr std::size_t moduleCapacity = 1024;
 template <typename Function>
 Function* exportOf(platform::ModuleHandle module, const char* name) noexcept {
     return reinterpret_cast<Function*>(platform::findExport(module, name));
-}
-
-template <typename Function>
-void* handlerAddress(Function* function) noexcept {
-    return reinterpret_cast<void*>(function);
 }
 
 // A host entry point for one use, looked up in the host module the first time that use needs it and kept
@@ -136,10 +132,10 @@ bool processAttach(platform::ModuleHandle addonModule) noexcept {
 
     // A host without these entry points still runs the add-on, only without that callback.
     if (auto* registerEvent = state.registerOverlayFrameHandler.get()) {
-        registerEvent(host::event::reshadeOverlay, handlerAddress(&onOverlayFrame));
+        registerEvent(host::event::reshadeOverlay, platform::functionAddress(&onOverlayFrame));
     }
     if (auto* registerEvent = state.registerPresentHandler.get()) {
-        registerEvent(host::event::present, handlerAddress(&onPresent));
+        registerEvent(host::event::present, platform::functionAddress(&onPresent));
     }
     if (auto* registerOverlay = state.registerSettingsPage.get()) {
         registerOverlay(nullptr, &drawSettingsPage);
@@ -164,7 +160,7 @@ void processDetach() noexcept {
         }
         if (auto* unregisterEvent =
                 exportOf<host::UnregisterEvent>(hostModule, host::entryName::unregisterEvent)) {
-            unregisterEvent(host::event::present, handlerAddress(&onPresent));
+            unregisterEvent(host::event::present, platform::functionAddress(&onPresent));
         }
         if (auto* unregisterAddon =
                 exportOf<host::UnregisterAddon>(hostModule, host::entryName::unregisterAddon)) {

@@ -2,12 +2,13 @@
 
 #include "addon/module_lifetime.h"
 #include "addon/solmara_manager.h"
-#include "lights/control_steps.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/history/control_steps.h"
+#include "lights/model/follow_at_its_place.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
+#include "lights/windows/light_list_window.h"
 #include "settings/lights_off_key.h"
 
 namespace SolmaraAddon {

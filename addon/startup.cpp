@@ -6,11 +6,13 @@
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
 #include "diagnostics/log.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
 #include "lightsets/automatic_save.h"
+#include "lightsets/light_sets.h"
 #include "platform/background_work.h"
 #include "platform/process.h"
+#include "settings/settings_store.h"
 
 #include <atomic>
 #include <cstdint>
@@ -68,6 +70,9 @@ void runStartupSteps(SolmaraManager& manager) {
     }
     // A log that cannot be opened leaves the start-up going without one.
     static_cast<void>(Tavo::Globals::instance().logFile.open(Tavo::logFileName));
+    // What saves cut short by a killed game left behind, before anything is saved anew.
+    removeLeftoversOfSettingsSaves();
+    removeLeftoversOfSaves();
 
     platform::ModuleImage image;
     if (!platform::firstModuleImage(image) || image.base == nullptr ||

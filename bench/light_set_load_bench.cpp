@@ -4,22 +4,17 @@
 // is the add-on's own saved form of one light, repeated under new section names. The time must grow in
 // proportion to the size: each benchmark reports its fit to O(N) in bytes.
 
-#include "camera/game_camera.h"
 #include "game/light_component.h"
-#include "game/type_registry.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "lightsets/set_reading_report.h"
-#include "sandbox/standins/game/light_defaults.h"
+#include "sandbox/standins/game/minimal_light_class.h"
 #include "settings/data_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,40 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A light class that constructs the game's defaults and frees a light when it is destroyed.
-std::array<void*, 96> componentTable{};
-std::array<void*, 32> classTable{};
-REDEngine::LightClass benchLightClass{};
-Tavo::GameSpecific::Camera camera;
-
-void construct(void*, void* block) {
-    REDEngine::entLightComponent light = sandbox::lightConstructorDefaults();
-    light.vtable = componentTable.data();
-    std::memcpy(block, &light, sizeof light);
-}
-
-void destroy(void*, void* component) {
-    std::free(component);
-}
-
-void update(void*) {}
-
-template <typename Function>
-void* entry(Function* function) {
-    return reinterpret_cast<void*>(function);
-}
-
-void installLightClass() {
-    classTable[REDEngine::lightClassSlot::construct] = entry(&construct);
-    classTable[REDEngine::lightClassSlot::destroy] = entry(&destroy);
-    componentTable[REDEngine::lightComponentSlot::update] = entry(&update);
-    benchLightClass.vtable = classTable.data();
-    benchLightClass.instanceSize = sizeof(REDEngine::entLightComponent);
-    SolmaraAddon::lightClass.store(&benchLightClass);
-    camera.coordinateFactor = 1.0f / 131072.0f; // the game's
-    SolmaraAddon::gameCamera.store(&camera);
-}
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -203,7 +164,7 @@ int main(int argc, char** argv) {
     // page, in the next: a cost of this benchmark's loop, not of a load in a game's long-lived heap.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 512 << 20);
-    installLightClass();
+    sandbox::installMinimalLightClass();
     SetFiles setFiles;
     files = &setFiles;
     benchmark::Initialize(&argc, argv);

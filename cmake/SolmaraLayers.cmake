@@ -1,25 +1,34 @@
-# One object library per layer, solmara_<folder>, each linking the layer just below it (and through it all
-# lower ones) for its usage requirements. Object files reach only a target that links their library
-# directly, so solmara_link_layers links every layer up to the one asked for: a program built from the
-# layers up to lights carries no object of lightsets or addon, and a call upward fails to link.
+# One object library per layer, solmara_<folder> (the folder's slashes as underscores: solmara_lights_model),
+# each linking the layer just below it (and through it all lower ones) for its usage requirements. Object
+# files reach only a target that links their library directly, so solmara_link_layers links every layer up to
+# the one asked for: a program built from the layers up to lights/model carries no object of lights/history
+# or above, and a call upward fails to link.
 
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-function(solmara_add_layer name)
-    list(FIND SOLMARA_LAYERS ${name} index)
+# The library of a layer: solmara_lights_model for lights/model.
+function(solmara_layer_target layer outTarget)
+    string(REPLACE "/" "_" name "${layer}")
+    set(${outTarget} solmara_${name} PARENT_SCOPE)
+endfunction()
+
+function(solmara_add_layer layer)
+    list(FIND SOLMARA_LAYERS ${layer} index)
     if(index LESS 0)
-        message(FATAL_ERROR "${name} is not a layer of cmake/layers.cmake")
+        message(FATAL_ERROR "${layer} is not a layer of cmake/layers.cmake")
     endif()
-    add_library(solmara_${name} OBJECT)
-    target_include_directories(solmara_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_features(solmara_${name} PUBLIC cxx_std_20)
-    solmara_strict_warnings(solmara_${name})
-    # A layer of declarations only (game/) compiles nothing; its language is still C++.
-    set_target_properties(solmara_${name} PROPERTIES LINKER_LANGUAGE CXX)
+    solmara_layer_target(${layer} target)
+    add_library(${target} OBJECT)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    solmara_strict_warnings(${target})
+    # A layer of declarations only compiles nothing; its language is still C++.
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     if(index GREATER 0)
         math(EXPR belowIndex "${index} - 1")
         list(GET SOLMARA_LAYERS ${belowIndex} below)
-        target_link_libraries(solmara_${name} PUBLIC solmara_${below})
+        solmara_layer_target(${below} belowTarget)
+        target_link_libraries(${target} PUBLIC ${belowTarget})
     endif()
 endfunction()
 
@@ -35,7 +44,8 @@ function(solmara_link_layers target)
     endif()
     foreach(index RANGE ${topIndex})
         list(GET SOLMARA_LAYERS ${index} layer)
-        target_link_libraries(${target} PRIVATE solmara_${layer})
+        solmara_layer_target(${layer} layerTarget)
+        target_link_libraries(${target} PRIVATE ${layerTarget})
     endforeach()
     # Natively the process's modules are the stand-in process's (sandbox/standins/process): it answers
     # platform/process.h there.

@@ -1,7 +1,8 @@
 # Fails when a layer's code includes a header of a layer above it, or of a folder that is no layer at all
-# (the sandbox, the tests), and when a wing of the sandbox includes one above it (the stand-ins the
-# program): every `#include "folder/..."` in the layer folders and the wings of SOURCE_DIR is read, and each
-# offending one is named by file, line and include.
+# (the sandbox, the tests, a folder of rooms itself), when a room of the lights includes a higher room, and
+# when a wing of the sandbox includes one above it (the stand-ins the program): every `#include
+# "folder/..."` in the layer folders and the wings of SOURCE_DIR is read, and each offending one is named by
+# file, line and include.
 #   cmake -DSOURCE_DIR=<tree> -P check_layer_includes.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
@@ -21,17 +22,23 @@ foreach(entry IN LISTS topEntries)
     endif()
 endforeach()
 
-# The unit a header belongs to: a wing when its path starts with one, else its top folder.
+# The unit a header belongs to: the longest layer or wing its path starts with (lights/model for
+# "lights/model/light_list.h", sandbox/app for "sandbox/app/main.cpp"), else its top folder, which is then
+# no layer (a folder of rooms, such as lights/, or the sandbox, the tests).
 function(unit_of header outUnit)
-    foreach(wing IN LISTS SOLMARA_SANDBOX_WINGS)
-        string(FIND "${header}" "${wing}/" at)
-        if(at EQUAL 0)
-            set(${outUnit} ${wing} PARENT_SCOPE)
-            return()
+    set(found "")
+    foreach(candidate IN LISTS units)
+        string(FIND "${header}" "${candidate}/" at)
+        string(LENGTH "${candidate}" candidateLength)
+        string(LENGTH "${found}" foundLength)
+        if(at EQUAL 0 AND candidateLength GREATER foundLength)
+            set(found ${candidate})
         endif()
     endforeach()
-    string(REGEX REPLACE "/.*$" "" folder "${header}")
-    set(${outUnit} ${folder} PARENT_SCOPE)
+    if(found STREQUAL "")
+        string(REGEX REPLACE "/.*$" "" found "${header}")
+    endif()
+    set(${outUnit} ${found} PARENT_SCOPE)
 endfunction()
 
 # The line number of the occurrence-th appearance (from 1) of "\n<line>" in "\n<content>".

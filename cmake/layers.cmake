@@ -1,16 +1,21 @@
 # The add-on's layers, lowest first. A folder's code may include and call its own folder and the folders
 # before it in this list, never one after it. The libraries' wiring (SolmaraLayers.cmake) and the include
-# check (check_layer_includes.cmake) both take the order from here.
+# check (check_layer_includes.cmake) both take the order from here. The lights are rooms of their own, each a
+# layer: lights/model may use lights/geometry, never lights/history.
 set(SOLMARA_LAYERS
     platform
     diagnostics
     host
-    game
     settings
     memory
     addresses
+    game
     camera
-    lights
+    lights/geometry
+    lights/model
+    lights/history
+    lights/markers
+    lights/windows
     lightsets
     addon)
 

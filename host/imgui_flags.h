@@ -57,6 +57,11 @@ inline constexpr ImGuiMouseCursor resizeAll = 2;
 inline constexpr ImGuiMouseCursor hand = 7;
 } // namespace mouseCursor
 
+namespace drawFlags {
+inline constexpr ImDrawFlags none = 0;
+inline constexpr ImDrawFlags closed = 1 << 0; // a polyline's last point joins its first
+} // namespace drawFlags
+
 namespace col {
 inline constexpr ImGuiCol text = 0;
 } // namespace col

@@ -30,7 +30,7 @@ SOLMARA_IMGUI_GAP(5, 11)
 SOLMARA_IMGUI_ENTRY(12, GetWindowDrawList, GetWindowDrawList, ImDrawList*, (), ())
 SOLMARA_IMGUI_GAP(13, 15)
 SOLMARA_IMGUI_ENTRY(16, GetWindowWidth, GetWindowWidth, float, (), ())
-SOLMARA_IMGUI_GAP(17, 17)
+SOLMARA_IMGUI_ENTRY(17, GetWindowHeight, GetWindowHeight, float, (), ())
 SOLMARA_IMGUI_ENTRY(18, SetNextWindowPos, SetNextWindowPos, void,
     (const ImVec2& pos, ImGuiCond cond SOLMARA_IMGUI_DEFAULT(0), const ImVec2& pivot SOLMARA_IMGUI_DEFAULT(ImVec2(0, 0))),
     (pos, cond, pivot))
@@ -39,7 +39,9 @@ SOLMARA_IMGUI_ENTRY(19, SetNextWindowSize, SetNextWindowSize, void,
     (size, cond))
 SOLMARA_IMGUI_GAP(20, 24)
 SOLMARA_IMGUI_ENTRY(25, SetNextWindowBgAlpha, SetNextWindowBgAlpha, void, (float alpha), (alpha))
-SOLMARA_IMGUI_GAP(26, 50)
+SOLMARA_IMGUI_GAP(26, 39)
+SOLMARA_IMGUI_ENTRY(40, GetScrollY, GetScrollY, float, (), ())
+SOLMARA_IMGUI_GAP(41, 50)
 SOLMARA_IMGUI_ENTRY(51, PushStyleColor, PushStyleColor, void, (ImGuiCol idx, ImU32 col), (idx, col))
 SOLMARA_IMGUI_GAP(52, 52)
 SOLMARA_IMGUI_ENTRY(53, PopStyleColor, PopStyleColor, void, (int count SOLMARA_IMGUI_DEFAULT(1)), (count))
@@ -48,7 +50,11 @@ SOLMARA_IMGUI_ENTRY(61, PushItemWidth, PushItemWidth, void, (float item_width), 
 SOLMARA_IMGUI_ENTRY(62, PopItemWidth, PopItemWidth, void, (), ())
 SOLMARA_IMGUI_GAP(63, 74)
 SOLMARA_IMGUI_ENTRY(75, SetCursorScreenPos, SetCursorScreenPos, void, (const ImVec2& pos), (pos))
-SOLMARA_IMGUI_GAP(76, 82)
+SOLMARA_IMGUI_GAP(76, 76)
+SOLMARA_IMGUI_ENTRY(77, GetCursorPosX, GetCursorPosX, float, (), ())
+SOLMARA_IMGUI_ENTRY(78, GetCursorPosY, GetCursorPosY, float, (), ())
+SOLMARA_IMGUI_ENTRY(79, SetCursorPos, SetCursorPos, void, (const ImVec2& local_pos), (local_pos))
+SOLMARA_IMGUI_GAP(80, 82)
 SOLMARA_IMGUI_ENTRY(83, Separator, Separator, void, (), ())
 SOLMARA_IMGUI_ENTRY(84, SameLine, SameLine, void,
     (float offset_from_start_x SOLMARA_IMGUI_DEFAULT(0.0f), float spacing SOLMARA_IMGUI_DEFAULT(-1.0f)),
@@ -57,7 +63,9 @@ SOLMARA_IMGUI_ENTRY(85, NewLine, NewLine, void, (), ())
 SOLMARA_IMGUI_ENTRY(86, Spacing, Spacing, void, (), ())
 SOLMARA_IMGUI_GAP(87, 91)
 SOLMARA_IMGUI_ENTRY(92, AlignTextToFramePadding, AlignTextToFramePadding, void, (), ())
-SOLMARA_IMGUI_GAP(93, 96)
+SOLMARA_IMGUI_GAP(93, 93)
+SOLMARA_IMGUI_ENTRY(94, GetTextLineHeightWithSpacing, GetTextLineHeightWithSpacing, float, (), ())
+SOLMARA_IMGUI_GAP(95, 96)
 SOLMARA_IMGUI_ENTRY(97, PushID, PushID, void, (const char* str_id), (str_id))
 SOLMARA_IMGUI_ENTRY(98, PushID2, PushID, void,
     (const char* str_id_begin, const char* str_id_end),
@@ -180,7 +188,9 @@ SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (mouse_button))
 SOLMARA_IMGUI_GAP(283, 286)
 SOLMARA_IMGUI_ENTRY(287, IsItemDeactivatedAfterEdit, IsItemDeactivatedAfterEdit, bool, (), ())
-SOLMARA_IMGUI_GAP(288, 301)
+SOLMARA_IMGUI_GAP(288, 295)
+SOLMARA_IMGUI_ENTRY(296, GetBackgroundDrawList, GetBackgroundDrawList, ImDrawList*, (), ())
+SOLMARA_IMGUI_GAP(297, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
 SOLMARA_IMGUI_GAP(303, 313)
 SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
@@ -188,8 +198,24 @@ SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
     (key, repeat))
 SOLMARA_IMGUI_GAP(315, 333)
 SOLMARA_IMGUI_ENTRY(334, SetMouseCursor, SetMouseCursor, void, (ImGuiMouseCursor cursor_type), (cursor_type))
-SOLMARA_IMGUI_GAP(335, 366)
-// The draw list's member functions: the list first, and no default arguments (the host's table has none).
+SOLMARA_IMGUI_GAP(335, 355)
+// The member functions of the list clipper and the draw list: the object first, and no default arguments
+// (the host's table has none).
+SOLMARA_IMGUI_ENTRY(356, ConstructImGuiListClipper, ConstructImGuiListClipper, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(357, DestructImGuiListClipper, DestructImGuiListClipper, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(358, ImGuiListClipper_Begin, ImGuiListClipper_Begin, void,
+    (ImGuiListClipper* _this, int items_count, float items_height),
+    (_this, items_count, items_height))
+SOLMARA_IMGUI_ENTRY(359, ImGuiListClipper_End, ImGuiListClipper_End, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(360, ImGuiListClipper_Step, ImGuiListClipper_Step, bool,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(361, ImGuiListClipper_IncludeItemsByIndex, ImGuiListClipper_IncludeItemsByIndex, void,
+    (ImGuiListClipper* _this, int item_begin, int item_end),
+    (_this, item_begin, item_end))
+SOLMARA_IMGUI_GAP(362, 366)
 SOLMARA_IMGUI_ENTRY(367, ImDrawList_AddLine, ImDrawList_AddLine, void,
     (ImDrawList* _this, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness),
     (_this, p1, p2, col, thickness))
@@ -207,7 +233,14 @@ SOLMARA_IMGUI_GAP(377, 380)
 SOLMARA_IMGUI_ENTRY(381, ImDrawList_AddText, ImDrawList_AddText, void,
     (ImDrawList* _this, const ImVec2& pos, ImU32 col, const char* text_begin, const char* text_end),
     (_this, pos, col, text_begin, text_end))
-SOLMARA_IMGUI_GAP(382, 411)
+SOLMARA_IMGUI_GAP(382, 382)
+SOLMARA_IMGUI_ENTRY(383, ImDrawList_AddPolyline, ImDrawList_AddPolyline, void,
+    (ImDrawList* _this, const ImVec2* points, int num_points, ImU32 col, ImDrawFlags flags, float thickness),
+    (_this, points, num_points, col, flags, thickness))
+SOLMARA_IMGUI_ENTRY(384, ImDrawList_AddConvexPolyFilled, ImDrawList_AddConvexPolyFilled, void,
+    (ImDrawList* _this, const ImVec2* points, int num_points, ImU32 col),
+    (_this, points, num_points, col))
+SOLMARA_IMGUI_GAP(385, 411)
 // clang-format on
 
 #undef SOLMARA_IMGUI_ENTRY

@@ -1,16 +1,19 @@
 #include "lightsets/light_sets.h"
 
 #include "camera/game_camera.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "diagnostics/log.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/history/light_history.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/set_file.h"
 #include "lightsets/set_name.h"
 #include "lightsets/set_reading_report.h"
+#include "lightsets/set_state_keys.h"
 #include "platform/directory.h"
 #include "platform/file_kind.h"
+#include "platform/temporary_names.h"
 #include "settings/data_file.h"
 
 #include <algorithm>
@@ -54,11 +57,8 @@ void loadLight(const DataFileSection& section, std::int32_t type, double coordin
     component->world = findWorld();
     update(component);
     static_cast<void>(appendLight(component)); // not null: made above
-    lightList.back().name = std::move(loaded.name);
-    lightList.back().switchedOff = loaded.switchedOff;
-    lightList.back().savedIntensity = loaded.savedIntensity;
     // Not stuck, so without a place beside the camera until it is.
-    lightList.back().followAtItsPlace = loaded.followAtItsPlace;
+    takeSetState(lightList.back().state(), loaded.state());
     ++counts.loaded;
 }
 
@@ -145,12 +145,33 @@ std::string lightSetPath(std::string_view name) {
     return std::string(lightSetFolder) + '/' + std::string(name) + lightSetExtension;
 }
 
+void removeLeftoversOfSaves() {
+    std::vector<std::string> files;
+    if (!folderProblem().empty()) {
+        return; // nothing is removed through a link
+    }
+    static_cast<void>(platform::listFiles(lightSetFolder, ".tmp", files)); // what it found, if it broke off
+    const std::string_view extension = lightSetExtension;
+    for (const std::string& file : files) {
+        const std::optional<std::string_view> saved = platform::leftoverTemporaryFileOf(file);
+        if (!saved || !saved->ends_with(extension) ||
+            !setNameProblem(saved->substr(0, saved->size() - extension.size())).empty()) {
+            continue; // not a save's of a set
+        }
+        const std::string path = std::string(lightSetFolder) + '/' + file;
+        if (platform::deleteFile(path.c_str())) {
+            Tavo::logInfo("Removed %s, which a save of a light set cut short left behind.", path.c_str());
+        }
+    }
+}
+
 bool listLightSets(std::vector<std::string>& names) {
     std::vector<std::string> files;
     names.clear();
     if (!folderProblem().empty()) {
         return false;
     }
+    removeLeftoversOfSaves();
     const bool listed = platform::listFiles(lightSetFolder, lightSetExtension, files);
     const std::size_t extension = std::string_view(lightSetExtension).size();
     for (std::string& file : files) {
@@ -169,7 +190,7 @@ LightsSnapshot takeLightsSnapshot() {
     snapshot.lights.reserve(lightList.size());
     for (std::size_t place = 0; place < lightList.size(); ++place) {
         if (lightList[place].component != nullptr) {
-            snapshot.lights.push_back(keepLight(lightList[place], place));
+            snapshot.lights.push_back(keepLightAsBeforeALook(lightList[place], place)); // never a look's dark
         }
     }
     return snapshot;
@@ -250,20 +271,22 @@ std::vector<std::string> loadLightSet(std::string_view name) {
         return {prefix + "Could not read the light set " + set + readProblem(path, reading.opening) + "."};
     }
     const double coordinateFactor = currentCoordinateFactor();
-    const std::size_t firstLoaded = lightList.size();
     LoadCounts counts;
-    const std::vector<DataFileSection>& sections = file.GetSections();
-    for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
-        const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
-        if (!type) {
-            ++counts.skipped;
-        } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
-            ++counts.leftOut;
-        } else {
-            loadLight(sections[i], *type, coordinateFactor, counts);
+    // The whole load is one step: "load <set>".
+    lightHistory.step(LightsBefore(), [&] {
+        const std::vector<DataFileSection>& sections = file.GetSections();
+        for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
+            const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
+            if (!type) {
+                ++counts.skipped;
+            } else if (counts.loaded + counts.notMade >= maxLightsPerLoad) {
+                ++counts.leftOut;
+            } else {
+                loadLight(sections[i], *type, coordinateFactor, counts);
+            }
         }
-    }
-    lightHistory.recordLoad(set, firstLoaded);
+        return "load " + set;
+    });
     logSetReading(set, reading, counts.reading);
     return loadMessages(set, reading, counts);
 }

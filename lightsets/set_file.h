@@ -1,13 +1,14 @@
 #pragma once
 
 // One light as one section of a light set file. The keys are the light editor's labels ("Type", "Color",
-// "Intensity", ...) for every field it shows, with "Name" (only for a light that has one), "Position"
-// (world units x, y, z), "Orientation" (the quaternion x, y, z, w), "Switched off", "Saved intensity" and
-// "Follow at its place" beside them. A section holds every field whatever the light's type, so a light comes
-// back with the very same aspects.
+// "Intensity", ...) for every field it shows, with "Position" (world units x, y, z) and "Orientation" (the
+// quaternion x, y, z, w) beside them, and the keys of the light's lasting state (set_state_keys.h): "Name"
+// (only for a light that has one) before them, "Switched off", "Saved intensity" and "Follow at its place"
+// after. A section holds every field whatever the light's type, so a light comes back with the very same
+// aspects.
 
-#include "lights/kept_light.h"
-#include "lights/light_record.h"
+#include "lights/history/kept_light.h"
+#include "lights/model/light_record.h"
 #include "settings/data_file.h"
 
 #include <cstdint>
@@ -17,14 +18,8 @@
 
 namespace SolmaraAddon {
 
-inline constexpr const char* nameKey = "Name";
 inline constexpr const char* positionKey = "Position";
 inline constexpr const char* orientationKey = "Orientation";
-inline constexpr const char* switchedOffKey = "Switched off";
-inline constexpr const char* savedIntensityKey = "Saved intensity";
-// How the light follows the camera once stuck; a loaded light is not stuck. Sets saved before it was kept
-// hold none: their lights follow in the lens.
-inline constexpr const char* followAtItsPlaceKey = "Follow at its place";
 
 // World units per fixed-point step in a set: the game camera's coordinate factor, or 1 without a camera or
 // with a factor that is not a positive number, so that a position is never lost in the conversion.
@@ -49,8 +44,8 @@ struct SectionReading {
     std::vector<Value> clamped;    // values outside the editor's range, clamped to it
 };
 
-// Writes the section's values into the record's component and the record's name, switched-off state, saved
-// intensity and follow choice; the type is `type`. A name that cannot be a light's (light_name.h) is not
+// Writes the section's values into the record's component and into the fields of its state that a set holds
+// (set_state_keys.h); the type is `type`. A name that cannot be a light's (light_name.h) is not
 // taken. A key that is missing or whose value does not read (an orientation of four zeros among them) leaves
 // its field as it is. A value outside the editor's range is clamped to that range, widened to take the value
 // the field holds before (the game's constructor gives some fields a value outside the editor's range, and a

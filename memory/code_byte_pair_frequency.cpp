@@ -122,6 +122,11 @@ constexpr CommonPair commonPairs[] = {
     {0xFE, 0xFF, 4867},  {0xFF, 0xFF, 28458},
 };
 
+// jcc rel8 (0x70 to 0x7F), loop and jrcxz (0xE0 to 0xE3) and jmp rel8 (0xEB).
+constexpr bool isShortJump(std::uint8_t opcode) {
+    return (opcode >= 0x70 && opcode <= 0x7F) || (opcode >= 0xE0 && opcode <= 0xE3) || opcode == 0xEB;
+}
+
 constexpr bool precedes(const CommonPair& left, const CommonPair& right) {
     return left.first != right.first ? left.first < right.first : left.second < right.second;
 }
@@ -135,6 +140,11 @@ std::uint32_t codeBytePairFrequency(std::uint8_t first, std::uint8_t second) noe
     const CommonPair* entry = std::lower_bound(std::begin(commonPairs), std::end(commonPairs), key, precedes);
     if (entry != std::end(commonPairs) && entry->first == first && entry->second == second) {
         return entry->partsPerMillion;
+    }
+    // After a short jump's opcode comes its displacement, which takes any value about equally often
+    // however rare the same value is elsewhere in code.
+    if (isShortJump(first)) {
+        return std::max<std::uint32_t>(codeByteFrequency(first) / 256, 1);
     }
     const std::uint64_t estimate =
         static_cast<std::uint64_t>(codeByteFrequency(first)) * codeByteFrequency(second) / 1'000'000;

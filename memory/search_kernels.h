@@ -10,12 +10,13 @@ namespace Tavo::search_detail {
 // matching offset or -1. Both give the same answers; they differ only in the filter that picks candidates
 // for the exact comparison.
 
-// Baseline x86-64: compares every pattern's two rarest exact bytes with 16 candidates at a time.
+// Baseline x86-64: compares every byte with the few exact anchor values that the patterns share, queues the
+// 64-byte blocks that hold one and looks at each such byte's neighbours before the exact comparison.
 void searchGroupSse2(const PatternPlan* plans, int count, const std::uint8_t* rangeStart,
                      std::int32_t rangeLength, std::int32_t* offsets) noexcept;
 
 // Only where processorSupportsAvx2(): looks every byte up in nibble tables that hold all the patterns at
-// once, 32 window positions per step.
+// once, 64 window positions per step, and confirms the hits without leaving the loop.
 void searchGroupAvx2(const PatternPlan* plans, int count, const std::uint8_t* rangeStart,
                      std::int32_t rangeLength, std::int32_t* offsets) noexcept;
 

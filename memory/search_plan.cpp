@@ -3,21 +3,24 @@
 #include "memory/code_byte_frequency.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
 namespace Tavo::search_detail {
 namespace {
 
-// Anchors and windows are chosen among the first bytes only: real patterns are far shorter, and a
-// hand-made giant must not make the choice slow.
+// Anchors are chosen among the first bytes only: real patterns are far shorter, and a hand-made giant must
+// not make the choice slow.
 constexpr std::int64_t choiceBytes = 256;
 
-std::uint64_t readWord(const std::uint8_t* at) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word); // unaligned game memory is never read through a cast pointer
-    return word;
-}
+// The SSE2 filter's costs, in parts per million of code bytes (the unit of the frequency tables): a flagged
+// position costs a look at its neighbours; one whose neighbours pass costs a slow confirmation, as much as
+// many looks; one more value to compare with every byte costs as much as this many flagged positions.
+constexpr double confirmationWeight = 64;
+constexpr double comparisonCost = 3000;
+
+constexpr ByteConstraint anyByte{0, 0};
 
 // The search relies on these; a hand-made pattern that breaks them must not lead it past the range or
 // past its own arrays.
@@ -29,50 +32,43 @@ bool isSearchable(const BytePattern& pattern) noexcept {
     return pattern.values.size() >= arrayBytes && pattern.masks.size() >= arrayBytes;
 }
 
-void chooseAnchors(const BytePattern& pattern, std::int64_t choiceEnd, PatternPlan& plan) noexcept {
-    std::int64_t best[2] = {0, 0}; // the first byte is always known exactly
-    std::uint32_t bestFrequency[2] = {codeByteFrequency(pattern.values[0]), 0xFFFF'FFFF};
-    for (std::int64_t i = 1; i < choiceEnd; ++i) {
-        if (pattern.masks[static_cast<std::size_t>(i)] != 0xFF) {
-            continue;
-        }
-        const std::uint32_t frequency = codeByteFrequency(pattern.values[static_cast<std::size_t>(i)]);
-        if (frequency < bestFrequency[0]) {
-            best[1] = best[0];
-            bestFrequency[1] = bestFrequency[0];
-            best[0] = i;
-            bestFrequency[0] = frequency;
-        } else if (frequency < bestFrequency[1]) {
-            best[1] = i;
-            bestFrequency[1] = frequency;
-        }
-    }
-    if (bestFrequency[1] == 0xFFFF'FFFF) {
-        best[1] = best[0];
-    }
-    for (int k = 0; k < 2; ++k) {
-        plan.anchorOffsets[k] = static_cast<std::int32_t>(best[k]);
-        plan.anchorValues[k] = byteConstraint(pattern, best[k]).value;
-    }
+// Anchors lie below this, so that the byte after each is part of the pattern's words.
+std::int64_t anchorEnd(const BytePattern& pattern) noexcept {
+    return std::min(static_cast<std::int64_t>(pattern.wordCount) * 8, choiceBytes) - 1;
 }
 
 double shareOfCode(ByteConstraint constraint) noexcept {
-    return maskedCodeByteFrequency(constraint.value, constraint.mask) / 1e6;
+    return maskedCodeByteFrequency(constraint.value, constraint.mask);
+}
+
+// How often code holds a byte pair that the two constraints accept, in parts per million of pairs.
+double pairShareOfCode(ByteConstraint first, ByteConstraint second) noexcept {
+    if (first.mask == 0xFF && second.mask == 0xFF) {
+        return codeBytePairFrequency(first.value, second.value);
+    }
+    return shareOfCode(first) * shareOfCode(second) / 1e6;
+}
+
+// How often an anchor at `offset` passes the neighbour check: the byte before it (none before the first),
+// the anchor and the byte after it, taking the two pairs as independent given the anchor.
+double neighbourShare(const BytePattern& pattern, std::int64_t offset) noexcept {
+    const ByteConstraint anchor = byteConstraint(pattern, offset);
+    const ByteConstraint previous = offset > 0 ? byteConstraint(pattern, offset - 1) : anyByte;
+    const double anchorShare = std::max(shareOfCode(anchor), 1.0);
+    return pairShareOfCode(previous, anchor) * pairShareOfCode(anchor, byteConstraint(pattern, offset + 1)) /
+           anchorShare;
 }
 
 // The AVX2 filter rejects a block on the window's first two bytes and looks at the third only where those
-// passed; each pass of the first two costs a mispredicted branch, each pass of all three a full exit to the
-// confirmation, about eight times as much.
-void chooseWindow(const BytePattern& pattern, std::int64_t choiceEnd, PatternPlan& plan) noexcept {
-    double bestScore = 1e9;
+// passed; each pass of the first two costs a mispredicted branch, each pass of all three a confirmation,
+// about eight times as much.
+void chooseWindow(const BytePattern& pattern, PatternPlan& plan) noexcept {
+    const std::int64_t choiceEnd = std::min(static_cast<std::int64_t>(pattern.wordCount) * 8, choiceBytes);
+    double bestScore = 1e18;
     for (std::int64_t start = 0; start + windowBytes <= choiceEnd; ++start) {
-        const ByteConstraint first = byteConstraint(pattern, start);
-        const ByteConstraint second = byteConstraint(pattern, start + 1);
-        const ByteConstraint third = byteConstraint(pattern, start + 2);
-        const double pair = first.mask == 0xFF && second.mask == 0xFF
-                                ? codeBytePairFrequency(first.value, second.value) / 1e6
-                                : shareOfCode(first) * shareOfCode(second);
-        const double score = pair + 8 * pair * shareOfCode(third);
+        const double pair =
+            pairShareOfCode(byteConstraint(pattern, start), byteConstraint(pattern, start + 1));
+        const double score = pair + 8 * pair * shareOfCode(byteConstraint(pattern, start + 2)) / 1e6;
         if (score < bestScore) {
             bestScore = score;
             plan.windowOffset = static_cast<std::int32_t>(start);
@@ -80,16 +76,30 @@ void chooseWindow(const BytePattern& pattern, std::int64_t choiceEnd, PatternPla
     }
 }
 
-} // namespace
+// For one pattern, per value: the offset at which the pattern holds that value exactly and whose
+// neighbours pass least often.
+struct ExactAnchors {
+    std::array<double, 256> confirmationCost;
+    std::array<std::int32_t, 256> offset; // -1 where the value is not among the exact bytes
+};
 
-ByteConstraint byteConstraint(const BytePattern& pattern, std::int64_t index) noexcept {
-    const auto at = static_cast<std::size_t>(index);
-    if (index == 0) {
-        return {pattern.values[0], 0xFF}; // the anchor is compared exactly, whatever its mask
+void findExactAnchors(const BytePattern& pattern, ExactAnchors& anchors) noexcept {
+    anchors.offset.fill(-1);
+    const std::int64_t end = anchorEnd(pattern);
+    for (std::int64_t offset = 0; offset < end; ++offset) {
+        const ByteConstraint anchor = byteConstraint(pattern, offset);
+        if (anchor.mask != 0xFF) {
+            continue;
+        }
+        const double cost = confirmationWeight * neighbourShare(pattern, offset);
+        if (anchors.offset[anchor.value] < 0 || cost < anchors.confirmationCost[anchor.value]) {
+            anchors.offset[anchor.value] = static_cast<std::int32_t>(offset);
+            anchors.confirmationCost[anchor.value] = cost;
+        }
     }
-    const std::uint8_t mask = pattern.masks[at];
-    return {static_cast<std::uint8_t>(pattern.values[at] & mask), mask};
 }
+
+} // namespace
 
 PatternPlan planPattern(const BytePattern* pattern, const std::uint8_t* rangeStart,
                         std::int32_t rangeLength) noexcept {
@@ -103,26 +113,51 @@ PatternPlan planPattern(const BytePattern* pattern, const std::uint8_t* rangeSta
         return plan;
     }
     plan.pattern = pattern;
-    // Every one of these bytes is read by the word comparisons of a candidate, so each lies in the range.
-    const std::int64_t choiceEnd = std::min(static_cast<std::int64_t>(pattern->wordCount) * 8, choiceBytes);
-    chooseAnchors(*pattern, choiceEnd, plan);
-    chooseWindow(*pattern, choiceEnd, plan);
+    chooseWindow(*pattern, plan);
     return plan;
 }
 
-bool matchesAt(const BytePattern& pattern, const std::uint8_t* candidate) noexcept {
-    if (*candidate != pattern.values[0]) {
-        return false;
-    }
-    const std::uint8_t* values = pattern.values.data();
-    const std::uint8_t* masks = pattern.masks.data();
-    for (std::int32_t word = 0; word < pattern.wordCount; ++word) {
-        const std::size_t at = static_cast<std::size_t>(word) * 8;
-        if (((readWord(candidate + at) ^ readWord(values + at)) & readWord(masks + at)) != 0) {
-            return false;
+void chooseExactAnchors(PatternPlan* plans, int count) noexcept {
+    std::array<ExactAnchors, groupCapacity> anchors;
+    unsigned uncovered = 0;
+    for (int i = 0; i < count && i < groupCapacity; ++i) {
+        if (plans[i].pattern != nullptr) {
+            findExactAnchors(*plans[i].pattern, anchors[static_cast<std::size_t>(i)]);
+            uncovered |= 1u << i;
         }
     }
-    return true;
+    // Greedy weighted set cover: the value that costs least per pattern it serves, until all are served.
+    // Every pattern holds at least its first byte exactly, so each round serves one at least.
+    while (uncovered != 0) {
+        double bestRatio = 0;
+        unsigned bestServed = 0;
+        int bestValue = -1;
+        for (int value = 0; value < 256; ++value) {
+            double cost = codeByteFrequency(static_cast<std::uint8_t>(value)) + comparisonCost;
+            unsigned served = 0;
+            for (unsigned bits = uncovered; bits != 0; bits &= bits - 1) {
+                const auto i = static_cast<std::size_t>(__builtin_ctz(bits));
+                if (anchors[i].offset[static_cast<std::size_t>(value)] >= 0) {
+                    served |= 1u << i;
+                    cost += anchors[i].confirmationCost[static_cast<std::size_t>(value)];
+                }
+            }
+            if (served == 0) {
+                continue;
+            }
+            const double ratio = cost / __builtin_popcount(served);
+            if (bestValue < 0 || ratio < bestRatio) {
+                bestRatio = ratio;
+                bestServed = served;
+                bestValue = value;
+            }
+        }
+        for (unsigned bits = bestServed; bits != 0; bits &= bits - 1) {
+            const auto i = static_cast<std::size_t>(__builtin_ctz(bits));
+            plans[i].anchorOffset = anchors[i].offset[static_cast<std::size_t>(bestValue)];
+        }
+        uncovered &= ~bestServed;
+    }
 }
 
 std::int64_t searchScalar(const PatternPlan& plan, const std::uint8_t* rangeStart,

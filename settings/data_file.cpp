@@ -108,6 +108,12 @@ bool CDataFile::Load(const std::string& path) {
     return Load(path, DataFileReadRules{}, reading);
 }
 
+struct CDataFile::LoadPosition {
+    std::string pendingComment;   // the comment lines since the last stored item
+    std::size_t current = 0;      // the section the lines go to: the unnamed one first
+    bool skippingSection = false; // the lines under a repeated header that is not merged
+};
+
 bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, DataFileReading& reading) {
     std::FILE* opened = nullptr;
     reading.opening = platform::openFileForReading(path.c_str(), {rules.refuseLinks, rules.maxBytes}, opened);
@@ -119,75 +125,89 @@ bool CDataFile::Load(const std::string& path, const DataFileReadRules& rules, Da
     LineReader lines(file.get(), maxLineLength);
     reading.byteOrderMarkSkipped = rules.skipByteOrderMark && lines.skipByteOrderMark();
 
-    std::string pendingComment;
-    std::size_t current = 0;      // the unnamed section
-    bool skippingSection = false; // the lines under a repeated header that is not merged
+    LoadPosition at;
     std::string raw;
     for (;;) {
         const LineReader::LineEnd end = lines.next(raw);
         const std::size_t lineNumber = lines.lineNumber();
-        std::string_view line = TrimmedView(raw);
-        if (line.find('\r') != std::string::npos) {
-            reading.note(FaultKind::carriageReturn, lineNumber, sections[current].name);
-        }
-
-        if (!line.empty() && isCommentMarker(line.front())) {
-            pendingComment += '\n';
-            pendingComment += line;
-        } else if (!line.empty() && line.front() == '[') {
-            // The name lies between the '[' and the last ']'. Without a ']' the rest of the line is the name,
-            // so a lone "[" names the unnamed section, which always exists.
-            std::string sectionName(line.substr(1));
-            const std::size_t close = sectionName.rfind(']');
-            if (close != std::string::npos) {
-                sectionName.erase(close, 1);
-            }
-            const bool created = CreateSection(sectionName, pendingComment);
-            current = SectionPosition(sectionName);
-            skippingSection = false;
-            if (created) {
-                DataFileSection& section = sections[current];
-                section.line = lineNumber;
-                // Sections of one file tend to hold as many keys as the one before: room for them at once.
-                const std::size_t expected = sections[current - 1].keys.size();
-                section.keys.reserve(expected);
-                section.keyIndex.reserve(expected);
-            } else if (!sectionName.empty()) {
-                reading.note(FaultKind::repeatedSection, lineNumber, sections[current].name);
-                skippingSection = !rules.mergeRepeatedSections;
-            }
-            pendingComment.clear();
-        } else if (!line.empty()) {
-            const std::string_view key = SplitKeyValue(line);
-            if (key.empty() || line.empty()) {
-                // Dropped; the pending comment stays for the next stored item.
-                reading.note(FaultKind::noKeyOrValue, lineNumber, sections[current].name);
-            } else {
-                if (!skippingSection) {
-                    bool replaced = false;
-                    StoreValue(sections[current], key, line, pendingComment, lineNumber, replaced);
-                    if (replaced) {
-                        reading.note(FaultKind::repeatedKey, lineNumber, sections[current].name,
-                                     std::string(key));
-                    }
-                }
-                pendingComment.clear();
-            }
-        }
-
+        LoadLine(TrimmedView(raw), lineNumber, rules, at, reading);
         if (end == LineReader::LineEnd::lineFeed) {
             continue;
         }
+        // Reading stops here: at the end of the file, or where the reader cannot take the file as written.
+        const std::string& section = sections[at.current].name;
         if (end == LineReader::LineEnd::tooLong) {
-            reading.note(FaultKind::lineTooLong, lineNumber, sections[current].name);
+            reading.note(FaultKind::lineTooLong, lineNumber, section);
         } else if (end == LineReader::LineEnd::ctrlZ) {
-            reading.note(FaultKind::ctrlZ, lineNumber, sections[current].name);
+            reading.note(FaultKind::ctrlZ, lineNumber, section);
         } else if (end == LineReader::LineEnd::readError) {
-            reading.note(FaultKind::readError, lineNumber, sections[current].name);
+            reading.note(FaultKind::readError, lineNumber, section);
         }
-        break;
+        return true;
     }
-    return true;
+}
+
+void CDataFile::LoadLine(std::string_view line, std::size_t lineNumber, const DataFileReadRules& rules,
+                         LoadPosition& at, DataFileReading& reading) {
+    if (line.find('\r') != std::string::npos) {
+        reading.note(FaultKind::carriageReturn, lineNumber, sections[at.current].name);
+    }
+    if (line.empty()) {
+        return;
+    }
+    if (isCommentMarker(line.front())) {
+        at.pendingComment += '\n';
+        at.pendingComment += line;
+    } else if (line.front() == '[') {
+        LoadSectionHeader(line, lineNumber, rules, at, reading);
+    } else {
+        LoadKey(line, lineNumber, at, reading);
+    }
+}
+
+void CDataFile::LoadSectionHeader(std::string_view line, std::size_t lineNumber,
+                                  const DataFileReadRules& rules, LoadPosition& at,
+                                  DataFileReading& reading) {
+    // The name lies between the '[' and the last ']'. Without a ']' the rest of the line is the name, so a
+    // lone "[" names the unnamed section, which always exists.
+    std::string sectionName(line.substr(1));
+    const std::size_t close = sectionName.rfind(']');
+    if (close != std::string::npos) {
+        sectionName.erase(close, 1);
+    }
+    const bool created = CreateSection(sectionName, at.pendingComment);
+    at.current = SectionPosition(sectionName);
+    at.skippingSection = false;
+    if (created) {
+        DataFileSection& section = sections[at.current];
+        section.line = lineNumber;
+        // Sections of one file tend to hold as many keys as the one before: room for them at once.
+        const std::size_t expected = sections[at.current - 1].keys.size();
+        section.keys.reserve(expected);
+        section.keyIndex.reserve(expected);
+    } else if (!sectionName.empty()) {
+        reading.note(FaultKind::repeatedSection, lineNumber, sections[at.current].name);
+        at.skippingSection = !rules.mergeRepeatedSections;
+    }
+    at.pendingComment.clear();
+}
+
+void CDataFile::LoadKey(std::string_view line, std::size_t lineNumber, LoadPosition& at,
+                        DataFileReading& reading) {
+    const std::string_view key = SplitKeyValue(line);
+    if (key.empty() || line.empty()) {
+        // Dropped; the pending comment stays for the next stored item.
+        reading.note(FaultKind::noKeyOrValue, lineNumber, sections[at.current].name);
+        return;
+    }
+    if (!at.skippingSection) {
+        bool replaced = false;
+        StoreValue(sections[at.current], key, line, at.pendingComment, lineNumber, replaced);
+        if (replaced) {
+            reading.note(FaultKind::repeatedKey, lineNumber, sections[at.current].name, std::string(key));
+        }
+    }
+    at.pendingComment.clear();
 }
 
 bool CDataFile::WriteSections(std::FILE* file) const {

@@ -96,6 +96,15 @@ private:
                     const std::string& comment, std::size_t line, bool& replaced);
     bool WriteSections(std::FILE* file) const;
 
+    // Load's steps for one trimmed line: where the reading stands between lines, a line read by its kind, a
+    // section's header, a key with its value.
+    struct LoadPosition;
+    void LoadLine(std::string_view line, std::size_t lineNumber, const DataFileReadRules& rules,
+                  LoadPosition& at, DataFileReading& reading);
+    void LoadSectionHeader(std::string_view line, std::size_t lineNumber, const DataFileReadRules& rules,
+                           LoadPosition& at, DataFileReading& reading);
+    void LoadKey(std::string_view line, std::size_t lineNumber, LoadPosition& at, DataFileReading& reading);
+
     std::vector<DataFileSection> sections;
     NameIndex sectionIndex; // where each section stands in `sections`
     std::string fileName;

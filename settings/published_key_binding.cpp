@@ -2,19 +2,14 @@
 
 #include "settings/settings_store.h"
 
-#include <mutex>
-
 namespace SolmaraAddon {
 
 KeyBinding PublishedKeyBinding::get() const {
-    std::lock_guard guard(lock_);
-    return binding_;
+    return binding_.get();
 }
 
 void PublishedKeyBinding::set(const KeyBinding& binding) {
-    std::lock_guard guard(lock_);
-    binding_ = binding;
-    packed_.store(packToggleKey(binding), std::memory_order_release);
+    binding_.set(binding, [&] { packed_.store(packToggleKey(binding), std::memory_order_release); });
 }
 
 KeyBinding PublishedKeyBinding::publishedFields() const {

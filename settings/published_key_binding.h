@@ -4,7 +4,7 @@
 // reads it: the four key fields in one atomic word for the per-frame test, the whole binding (with its text)
 // behind a lock for the settings page.
 
-#include "platform/slim_lock.h"
+#include "platform/locked_value.h"
 #include "settings/key_binding.h"
 
 #include <atomic>
@@ -25,8 +25,7 @@ public:
 private:
     KeyBinding publishedFields() const;
 
-    mutable platform::SlimLock lock_;
-    KeyBinding binding_; // all zero with an empty text until start-up sets it
+    platform::LockedValue<KeyBinding> binding_; // all zero with an empty text until start-up sets it
     std::atomic<std::uint32_t> packed_{0};
 };
 

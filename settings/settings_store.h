@@ -14,6 +14,8 @@ inline constexpr const char* toggleKeySetting = "ToggleKey";
 inline constexpr const char* showLightsSetting = "ShowLightsInPicture";   // 1 or 0
 inline constexpr const char* fieldOfViewSetting = "FieldOfView";          // degrees
 inline constexpr const char* fieldOfViewAxisSetting = "FieldOfViewSpans"; // Vertical or Horizontal
+inline constexpr const char* showReachSetting = "ShowWhatLightsReach";    // 1 or 0
+inline constexpr const char* coneAnglesSetting = "ConeAngles";            // Full opening or Half opening
 inline constexpr const char* lightsOffKeySetting = "LightsOffKey";        // packed as the toggle shortcut
 
 // F3 with no modifiers, the toggle shortcut until the settings file says otherwise.
@@ -31,9 +33,16 @@ void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
 // The picture settings become the stored ones, each missing or unusable value its default: a file written
-// before they existed shows the lights, with 60 degrees spanning the picture's height. The lights-off key
-// becomes the stored one, or none (all clear) when none is stored; its text is rebuilt either way.
+// before they existed shows the lights, with 60 degrees spanning the picture's height, outlines only the
+// picked light's reach and reads the cone angles as the whole opening. The lights-off key becomes the stored
+// one, or none (all clear) when none is stored or the stored one is one the capture refuses
+// (lightsOffKeyProblem, said in the log); its text is rebuilt either way.
 void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding);
+// Removes from the working directory what saves of the settings file cut short left behind: the files named
+// as such a save names its new file ("SolmaraAddon.ini.<process>-<n>.tmp") by another process, regular files
+// only. Said in the log. Done at start-up.
+void removeLeftoversOfSettingsSaves();
+
 // Rewrites the settings file whole, holding just these settings, the shortcut first. The lights-off key's
 // line follows it only while there is one, so that a file of a player who never chose one stays as it was.
 void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture,

@@ -4,13 +4,14 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_name.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/automatic_save.h"
 #include "lightsets/light_sets.h"
+#include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>
@@ -46,12 +47,7 @@ public:
         std::filesystem::current_path(folder_);
         sandbox::StandInGame& game = sandbox::StandInGame::instance();
         game.reset();
-        for (const auto& block : SolmaraAddon::startupBlocks) {
-            if (const auto site = game.site(block.name)) {
-                SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-            }
-        }
-        SolmaraAddon::addressTable.publish();
+        static_cast<void>(sandbox::publishGameSites(game)); // the stand-in game plants every site
         SolmaraAddon::lightClass.store(game.lightClass());
         for (std::size_t i = 0; i < count; ++i) {
             REDEngine::entLightComponent* light = SolmaraAddon::createLightComponent();

@@ -5,13 +5,15 @@
 
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "lights/control_steps.h"
-#include "lights/game_objects.h"
-#include "lights/light_class.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_name.h"
-#include "lights/light_operations.h"
+#include "game/game_objects.h"
+#include "game/light_class.h"
+#include "lights/history/control_steps.h"
+#include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
+#include "lights/model/light_operations.h"
+#include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +40,7 @@ public:
     LightsInTheStandInGame() {
         sandbox::StandInGame& game = sandbox::StandInGame::instance();
         game.reset();
-        for (const auto& block : SolmaraAddon::startupBlocks) {
-            if (const auto site = game.site(block.name)) {
-                SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-            }
-        }
-        SolmaraAddon::addressTable.publish();
+        static_cast<void>(sandbox::publishGameSites(game)); // the stand-in game plants every site
         SolmaraAddon::lightClass.store(game.lightClass());
     }
 
@@ -110,9 +107,9 @@ void undoAndRedo(benchmark::State& state, bool clear, Timed timed) {
     const auto takeStep = [&] {
         game.makeLights(lights);
         if (clear) {
-            lightHistory.clearLights();
+            SolmaraAddon::clearLightsAsAStep();
         } else {
-            lightHistory.removeLight(lightList[lights / 2]);
+            SolmaraAddon::removeLightAsAStep(lightList[lights / 2]);
         }
     };
     takeStep();
@@ -216,16 +213,20 @@ void historyMemory(benchmark::State& state) {
         state.ResumeTiming();
         if (kind == 0) {
             for (SolmaraAddon::LightRecord& record : lightList) {
-                const SolmaraAddon::KeptLight kept = SolmaraAddon::LightHistory::keep(record);
+                SolmaraAddon::LightsBefore kept = SolmaraAddon::LightsBefore::of(record);
                 record.component->intensity += 1.0f;
-                lightHistory.recordEdit(kept, record, "Intensity");
+                lightHistory.step(std::move(kept), [&] {
+                    std::string name = "edit Intensity of "; // as the end of an edit names it
+                    name += SolmaraAddon::lightLabel(record);
+                    return name;
+                });
             }
         } else if (kind == 1) {
             while (!lightList.empty()) {
-                lightHistory.removeLight(lightList.back());
+                SolmaraAddon::removeLightAsAStep(lightList.back());
             }
         } else {
-            lightHistory.clearLights();
+            SolmaraAddon::clearLightsAsAStep();
         }
         state.PauseTiming();
         bytes = heapInUse() - before;

@@ -21,6 +21,10 @@ constexpr CommandLineOption options[] = {
     {"--light-sets", "DIR",
      "the light sets (.ini) the replay starts with: copied into\n"
      "the output folder's SolmaraLights, which starts empty without"},
+    {"--data", "DIR",
+     "the window's folder for the add-on's files (its settings,\n"
+     "log and light sets), made when missing; default\n"
+     "window-data in the program's build tree"},
     {"--camera-tools-delay", "SECONDS|never",
      "when the camera tools connect (default 0.5, or the script's);\n"
      "never: start the add-on with \"Initialize Solmara\" on its page"},
@@ -66,6 +70,8 @@ Result<> take(CommandLine& command, std::string_view name, const std::string& va
         command.outputDirectory = value;
     } else if (name == "--light-sets") {
         command.lightSetsDirectory = value;
+    } else if (name == "--data") {
+        command.dataDirectory = value;
     } else if (name == "--leave-out-site") {
         if (!isCodeSite(value)) {
             return failure("--leave-out-site needs a code site of the game, got \"" + value +
@@ -118,7 +124,14 @@ Result<CommandLine> parseCommandLine(int argc, const char* const* argv) {
     if (command.scriptPath.empty() && !command.lightSetsDirectory.empty()) {
         return failure("--light-sets DIR needs --script FILE, the replay that starts with them");
     }
+    if (!command.scriptPath.empty() && !command.dataDirectory.empty()) {
+        return failure("--data DIR is the window's folder; a replay keeps the add-on's files in --out DIR");
+    }
     return command;
+}
+
+std::string defaultDataDirectory() {
+    return SOLMARA_WINDOW_DATA_DIRECTORY;
 }
 
 std::string usage() {
@@ -148,7 +161,10 @@ std::string usage() {
         "mouse\n"
         "button picks and drags the lights' markers; in the light window Ctrl+Z undoes and Ctrl+Y redoes; "
         "F1\n"
-        "hides or shows the key hints, Esc or closing the window quits.\n";
+        "hides or shows the key hints; Esc closes an open popup, and with none open it quits, as closing "
+        "the\n"
+        "window does. The add-on's files go to the data folder (--data), which the window names as it "
+        "starts.\n";
     return text;
 }
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string outputDirectory; // where the replay puts its screenshots and summary
     std::vector<std::string> leftOutSites;
     std::string lightSetsDirectory; // sets the replay starts with, copied into DIR/SolmaraLights
+    std::string dataDirectory;      // the window's folder for the add-on's files; empty: the default
     // Overrides the script's: seconds until the camera tools connect, or they never do.
     bool cameraToolsDelayGiven = false;
     std::optional<float> cameraToolsDelay;
@@ -33,6 +34,9 @@ std::span<const CommandLineOption> commandLineOptions() noexcept;
 
 // The options, or what is wrong with them.
 Result<CommandLine> parseCommandLine(int argc, const char* const* argv);
+// The folder in which the window keeps the add-on's files when --data names none: window-data in the build
+// tree of the program, so that a window run from a checkout leaves nothing in it.
+std::string defaultDataDirectory();
 std::string usage();
 
 } // namespace sandbox::app

@@ -1,12 +1,14 @@
 // solmara-sandbox: the add-on inside its stand-ins, headless from a script or (with a display) in a window.
 
 #include "sandbox/app/command_line.h"
+#include "sandbox/app/script/output_folder.h"
 #include "sandbox/app/script/replay.h"
 #include "sandbox/app/script/replay_script.h"
 #include "sandbox/app/window/interactive_window.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -44,7 +46,7 @@ int replay(const CommandLine& command) {
             std::fprintf(stderr, "solmara-sandbox: the replay stopped; what it did until then: %s\n",
                          outcome.summaryPath.c_str());
         }
-        return 1;
+        return outcome.badInput ? 2 : 1;
     }
     int pictures = 0;
     for (const StepRecord& record : outcome.steps) {
@@ -54,6 +56,27 @@ int replay(const CommandLine& command) {
     std::printf("%s: %d steps, %d frames, %d screenshots in %s\n", options.scriptName.c_str(),
                 static_cast<int>(outcome.steps.size()), outcome.frames, pictures, folder.c_str());
     std::printf("What the add-on did to the game: %s\n", outcome.summaryPath.c_str());
+    return 0;
+}
+
+// The window, in its data folder, which stands for the game's folder: the add-on's settings file, log and
+// light sets stay there from one run to the next.
+int window(const CommandLine& command) {
+    const std::string data = command.dataDirectory.empty() ? defaultDataDirectory() : command.dataDirectory;
+    Result<std::unique_ptr<OutputFolder>> folder = OutputFolder::enterAsItIs(data);
+    if (!folder) {
+        std::fprintf(stderr, "solmara-sandbox: %s\n", folder.error().c_str());
+        return 2;
+    }
+    std::printf("The add-on's files (SolmaraAddon.ini, SolmaraAddon.log, SolmaraLights): %s\n",
+                (*folder)->path().string().c_str());
+    std::fflush(stdout);
+    ScriptSettings settings;
+    applyOptions(command, settings);
+    if (const Result<> ran = runInteractiveWindow(settings); !ran) {
+        std::fprintf(stderr, "solmara-sandbox: %s\n", ran.error().c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -72,11 +95,5 @@ int main(int argc, char** argv) {
     if (!command->scriptPath.empty()) {
         return replay(*command);
     }
-    ScriptSettings settings;
-    applyOptions(*command, settings);
-    if (const Result<> ran = runInteractiveWindow(settings); !ran) {
-        std::fprintf(stderr, "solmara-sandbox: %s\n", ran.error().c_str());
-        return 1;
-    }
-    return 0;
+    return window(*command);
 }

@@ -11,14 +11,15 @@
 #include "addresses/address_table.h"
 #include "camera/game_camera.h"
 #include "diagnostics/globals.h"
-#include "lights/light_class.h"
-#include "lights/light_edits.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
-#include "lights/light_markers_overlay.h"
-#include "lights/light_messages.h"
-#include "lights/light_selection.h"
+#include "game/light_class.h"
+#include "lights/history/light_edits.h"
+#include "lights/history/light_history.h"
+#include "lights/markers/light_markers_overlay.h"
+#include "lights/markers/light_selection.h"
+#include "lights/markers/reach_overlay.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_messages.h"
+#include "lights/windows/light_list_window.h"
 #include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_host.h"
 #include "settings/published_picture_settings.h"
@@ -46,6 +47,7 @@ void resetAddonGlobals() {
     lightHistory.forget();
     pickedLight = noLightId;
     resetLightMarkersForTesting();
+    resetWhatLightsReachForTesting();
     pictureSettings.set(PictureSettings{});
     lightEdits.forget();
     takeLightMessages(); // dropped unread

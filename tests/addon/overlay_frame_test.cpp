@@ -6,12 +6,13 @@
 #include "addon/solmara_manager.h"
 #include "game/light_component.h"
 #include "host/imgui_flags.h"
+#include "lights/geometry/light_position.h"
+#include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lights/light_game_fixture.h"
-#include "lights/light_history.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
-#include "lights/light_messages.h"
-#include "lights/light_position.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_messages.h"
+#include "lights/windows/light_list_window.h"
 #include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
@@ -128,8 +129,10 @@ TEST_F(OverlayFrame, ShowsWhatTheLightsHadToSayAsNotificationsInTheOrderTheySaid
     EXPECT_THAT(takeLightMessages(), IsEmpty());
 }
 
-// The light window cannot reach the settings file; the frame that draws it stores what its checkbox changed.
-TEST_F(OverlayFrame, TheLightWindowsShowLightsCheckboxIsInForceAndStoredBesideTheShortcutOnThatFrameOnly) {
+// The light window cannot reach the settings file; the frame that draws it stores what its checkboxes
+// changed: "Show lights in the picture" (ticked at first) and "Show what lights reach" (unticked), each kept
+// on its line after the other picture settings' lines.
+TEST_F(OverlayFrame, TheLightWindowsPictureCheckboxesAreInForceAndStoredBesideTheShortcutOnThatFrameOnly) {
     testing_support::ScratchDirectory scratch;
     KeyBinding f3;
     setDefaultToggleKey(f3);
@@ -138,13 +141,26 @@ TEST_F(OverlayFrame, TheLightWindowsShowLightsCheckboxIsInForceAndStoredBesideTh
     overlayFrame();
     EXPECT_FALSE(std::filesystem::exists(settingsFileName)) << "a frame without a change stores nothing";
 
-    for (const bool shown : {false, true}) {
-        imgui.click("Show lights in the picture");
+    const auto file = [](bool lightsShown, bool reachShown) {
+        return std::string("ToggleKey=1912602624\r\nShowLightsInPicture=") + (lightsShown ? "1" : "0") +
+               "\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\nShowWhatLightsReach=" +
+               (reachShown ? "1" : "0") + "\r\nConeAngles=Full opening\r\n";
+    };
+    const struct {
+        const char* checkbox;
+        bool lightsShown;
+        bool reachShown;
+    } clicks[] = {{"Show lights in the picture", false, false},
+                  {"Show lights in the picture", true, false},
+                  {"Show what lights reach", true, true},
+                  {"Show what lights reach", true, false}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.checkbox);
+        imgui.click(click.checkbox);
         overlayFrame();
-        EXPECT_EQ(pictureSettings.get().showLights, shown);
-        EXPECT_EQ(testing_support::readBytes(settingsFileName),
-                  std::string("ToggleKey=1912602624\r\nShowLightsInPicture=") + (shown ? "1" : "0") +
-                      "\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+        EXPECT_EQ(pictureSettings.get().showLights, click.lightsShown);
+        EXPECT_EQ(pictureSettings.get().showReach, click.reachShown);
+        EXPECT_EQ(testing_support::readBytes(settingsFileName), file(click.lightsShown, click.reachShown));
         std::filesystem::remove(settingsFileName);
         overlayFrame();
         EXPECT_FALSE(std::filesystem::exists(settingsFileName));
@@ -191,7 +207,7 @@ TEST_F(OverlayFrame, UndoesWithCtrlZFromDearImGuisKeyboardWhileTheWindowIsShownA
     record.component = &component; // a rename writes nothing into the game
     record.number = 1;
     record.id = newLightId();
-    ASSERT_TRUE(lightHistory.renameLight(record, "Key light"));
+    ASSERT_TRUE(SolmaraAddon::renameLightAsAStep(record, "Key light"));
     imgui.io().KeyCtrl = true;
 
     imgui.pressKey(host::imgui::key::z);
@@ -242,7 +258,7 @@ TEST_F(OverlayFrame, TwoRuntimesDrawingInTurnTimeTheAutomaticSaveAndTheNotificat
         const bool first = frame % 2 == 0; // each runtime's ImGui clock moves on in its own frames
         imgui.setTime((first ? 1000.0 : 0.0) + static_cast<double>(frame / 2) / framesASecond * 2.0);
         if (frame % (framesASecond / 2) == 0 && frame > 0) {
-            ASSERT_TRUE(lightHistory.renameLight(lightList[0], "Key light " + std::to_string(frame)));
+            ASSERT_TRUE(renameLightAsAStep(lightList[0], "Key light " + std::to_string(frame)));
         }
         if (frame == notifiedAt) {
             queueNotification("Solmara Addon: shown for two seconds.");

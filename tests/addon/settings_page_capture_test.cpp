@@ -1,7 +1,7 @@
 // Capturing a new toggle shortcut on the settings page: the field, "OK" and "Cancel", and the stored key.
 
 #include "addon/key_shortcut_capture.h"
-#include "lights/light_list_window.h"
+#include "lights/windows/light_list_window.h"
 #include "settings_page_fixture.h"
 #include "support/settings_file_text.h"
 

@@ -3,8 +3,8 @@
 
 #include "addon/notifications.h"
 #include "lights/light_game_fixture.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
 #include "settings_page_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "addon/startup.h"
 #include "addresses/startup_blocks.h"
-#include "lights/light_list_window.h"
+#include "lights/windows/light_list_window.h"
 #include "sandbox/standins/game/stand_in_game.h"
 #include "settings_page_fixture.h"
 

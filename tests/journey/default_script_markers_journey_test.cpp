@@ -1,4 +1,4 @@
-// The default script's lights in the picture (its screenshots 28 to 34), as the program replays it: each
+// The default script's lights in the picture (its screenshots 28 to 35), as the program replays it: each
 // marker disc on its light's glow, the red light dragged by its marker under the mouse at its depth and the
 // floor lit where it went, Shift bringing the area light nearer, Esc putting the red light back, a click on
 // a marker picking its light, arrows at the edge for the lights outside the picture, and no marker once
@@ -115,11 +115,10 @@ protected:
 
     const StepRecord& stepBefore(const StepRecord& record) const { return *(&record - 1); }
 
-    // The first drag of a marker with this label.
-    const StepRecord& markerDrag(const std::string& label, bool escape) const {
+    // The first drag of a marker with this label that let go of it.
+    const StepRecord& markerDrag(const std::string& label) const {
         for (const StepRecord& record : replay.outcome.steps) {
-            if (record.step.kind == StepKind::dragMarker && record.step.text == label &&
-                record.step.escape == escape) {
+            if (record.step.kind == StepKind::dragMarker && record.step.text == label && !record.step.hold) {
                 return record;
             }
         }
@@ -177,7 +176,7 @@ TEST_F(DefaultScriptJourneyOfTheMarkers, EachDiscSitsOnTheBrightestPixelsOfItsLi
 // distance" is taken as: within 0.5 percent.
 TEST_F(DefaultScriptJourneyOfTheMarkers,
        TheRedLightDraggedByItsMarkerIsUnderTheMouseAtItsDepthAndLightsTheFloorThere) {
-    const StepRecord& drag = markerDrag("Light 1", false);
+    const StepRecord& drag = markerDrag("Light 1");
     const StepRecord& before = stepBefore(drag);
     const std::optional<Point> from = placeOf(before, 1);
     const std::optional<Point> to = placeOf(drag, 1);
@@ -207,7 +206,7 @@ TEST_F(DefaultScriptJourneyOfTheMarkers,
 }
 
 TEST_F(DefaultScriptJourneyOfTheMarkers, WithShiftTheAreaLightCameNearerAlongItsLineOfSight) {
-    const StepRecord& drag = markerDrag("Light 3", false);
+    const StepRecord& drag = markerDrag("Light 3");
     ASSERT_TRUE(drag.step.shift);
     const StepRecord& before = stepBefore(drag);
     const Vec3 eye = before.camera.position;
@@ -221,25 +220,49 @@ TEST_F(DefaultScriptJourneyOfTheMarkers, WithShiftTheAreaLightCameNearerAlongIts
     EXPECT_EQ(updatesOf(drag), drag.step.frames);
 }
 
-TEST_F(DefaultScriptJourneyOfTheMarkers, EscPutTheRedLightsPositionBytesBackWithoutOpeningItsEditor) {
-    const StepRecord& drag = markerDrag("Light 1", true);
-    const StepRecord& before = stepBefore(drag);
-    EXPECT_EQ(std::memcmp(light(drag, 1).fields.position, light(before, 1).fields.position, 12), 0);
-    EXPECT_EQ(updatesOf(drag), drag.step.frames + 1) << "a move in each frame, then one back";
-    EXPECT_FALSE(shows(drag, "Edit light 1##"));
-    // The picture is the one before the drag.
+// The red light dragged away and held there, pictured so; then Esc with the button still down, and let go.
+TEST_F(DefaultScriptJourneyOfTheMarkers, EscWhileTheMarkerIsHeldPutTheRedLightBackWithoutOpeningItsEditor) {
+    const auto steps = replay.outcome.steps.begin();
+    const auto held = std::find_if(steps, replay.outcome.steps.end(), [](const StepRecord& record) {
+        return record.step.kind == StepKind::dragMarker && record.step.hold;
+    });
+    ASSERT_NE(held, replay.outcome.steps.end()) << "the script holds no marker after its drag";
+    const StepRecord& before = stepBefore(*held);
+    const auto escape = std::find_if(held, replay.outcome.steps.end(), [](const StepRecord& record) {
+        return record.step.kind == StepKind::press && record.step.keyCode == 0x1B;
+    });
+    const auto release = std::find_if(held, replay.outcome.steps.end(), [](const StepRecord& record) {
+        return record.step.kind == StepKind::release;
+    });
+    ASSERT_TRUE(escape < release && release != replay.outcome.steps.end()) << "Esc comes before letting go";
+
+    const StepRecord& away = replay.shot("31-red-light-held-away-by-its-marker");
+    EXPECT_NE(std::memcmp(light(away, 1).fields.position, light(before, 1).fields.position, 12), 0)
+        << "while it is held the light stands where the drag took it";
+    EXPECT_EQ(updatesOf(*held), held->step.frames) << "a move in each frame of the drag";
+    EXPECT_FALSE(shows(away, "Edit light 1##"));
+
+    EXPECT_EQ(std::memcmp(light(*escape, 1).fields.position, light(before, 1).fields.position, 12), 0);
+    EXPECT_EQ(updatesOf(*escape), 1) << "one move back";
+    EXPECT_EQ(updatesOf(*release), 0);
+    EXPECT_FALSE(shows(*release, "Edit light 1##")) << "a drag put back opens no editor";
+
+    // The picture held away is not the one before the drag; the picture after Esc is.
     const Image& a = replay.world("30-area-light-brought-nearer");
-    const Image& b = replay.world("31-esc-put-the-red-light-back");
+    const Image& heldAway = replay.world("31-red-light-held-away-by-its-marker");
+    const Image& b = replay.world("32-esc-put-the-red-light-back");
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
-    EXPECT_TRUE(std::equal(a.rgba.begin(), a.rgba.end(), b.rgba.begin(),
-                           [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}) <= 1; }));
+    const auto closeTo = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}) <= 1; };
+    EXPECT_TRUE(std::equal(a.rgba.begin(), a.rgba.end(), b.rgba.begin(), closeTo));
+    ASSERT_EQ(a.rgba.size(), heldAway.rgba.size());
+    EXPECT_FALSE(std::equal(a.rgba.begin(), a.rgba.end(), heldAway.rgba.begin(), closeTo));
 }
 
 TEST_F(DefaultScriptJourneyOfTheMarkers, AClickOnTheSpotsMarkerOpenedItsEditorAndChangedNoLight) {
-    const StepRecord& picked = replay.shot("32-spot-picked-by-its-marker");
+    const StepRecord& picked = replay.shot("33-spot-picked-by-its-marker");
     EXPECT_TRUE(shows(picked, "Edit light 2##"));
     EXPECT_TRUE(shows(picked, lightWindow));
-    const StepRecord& before = replay.shot("31-esc-put-the-red-light-back");
+    const StepRecord& before = replay.shot("32-esc-put-the-red-light-back");
     ASSERT_EQ(picked.lights.size(), before.lights.size());
     for (std::size_t i = 0; i < picked.lights.size(); ++i) {
         EXPECT_EQ(
@@ -253,9 +276,9 @@ TEST_F(DefaultScriptJourneyOfTheMarkers, AClickOnTheSpotsMarkerOpenedItsEditorAn
 // within 30 pixels of the edge that the world picture does not have there. The spot is off: its arrow is
 // drawn at half strength, so it is looked for only where it is not under the light window.
 TEST_F(DefaultScriptJourneyOfTheMarkers, LightsOutsideThePictureHaveAnArrowAtItsEdgeInTheirColour) {
-    const StepRecord& shot = replay.shot("33-arrows-at-the-edge");
-    const Image& world = replay.world("33-arrows-at-the-edge");
-    const Image& composite = replay.composite("33-arrows-at-the-edge");
+    const StepRecord& shot = replay.shot("34-arrows-at-the-edge");
+    const Image& world = replay.world("34-arrows-at-the-edge");
+    const Image& composite = replay.composite("34-arrows-at-the-edge");
     int outside = 0;
     for (const int number : {1, 3}) {
         SCOPED_TRACE(number);
@@ -279,9 +302,9 @@ TEST_F(DefaultScriptJourneyOfTheMarkers, LightsOutsideThePictureHaveAnArrowAtIts
 }
 
 TEST_F(DefaultScriptJourneyOfTheMarkers, UntickedShowLightsInThePictureLeavesNoMarkerOnTheLights) {
-    const StepRecord& hidden = replay.shot("34-markers-hidden");
-    const Image& world = replay.world("34-markers-hidden");
-    const Image& composite = replay.composite("34-markers-hidden");
+    const StepRecord& hidden = replay.shot("35-markers-hidden");
+    const Image& world = replay.world("35-markers-hidden");
+    const Image& composite = replay.composite("35-markers-hidden");
     const Image& shownWorld = replay.world("28-lights-in-the-picture");
     const Image& shown = replay.composite("28-lights-in-the-picture");
     for (const int number : {1, 2, 3}) {

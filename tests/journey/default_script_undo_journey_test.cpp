@@ -1,4 +1,4 @@
-// The default script's block of undo, names and the automatic save (screenshots 35 to 42), as the program
+// The default script's block of undo, names and the automatic save (screenshots 36 to 43), as the program
 // replays it: the red light removed and brought back by "Undo" exactly as it was, the area light named, a
 // drag of its intensity taken back with Ctrl+Z and done again with Ctrl+Y, and the list saved by itself as
 // "Last session". The replay is the one default_script_journey_test.cpp checks.
@@ -65,14 +65,14 @@ protected:
 
 TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, UndoBringsTheRemovedLightBackAsItWasToItsPlace) {
     ASSERT_TRUE(replay.outcome.completed) << replay.outcome.error;
-    const StepRecord& before = replay.after("34-markers-hidden"); // the lights as the block begins
-    const StepRecord& removed = replay.shot("35-red-light-removed");
-    const StepRecord& back = replay.shot("37-undo-brought-it-back");
+    const StepRecord& before = replay.after("35-markers-hidden"); // the lights as the block begins
+    const StepRecord& removed = replay.shot("36-red-light-removed");
+    const StepRecord& back = replay.shot("38-undo-brought-it-back");
     ASSERT_EQ(before.lights.size(), 3u);
     EXPECT_EQ(removed.lights.size(), 2u);
     EXPECT_EQ(lightColoured(removed, 255, 0, 0), nullptr);
 
-    EXPECT_TRUE(shows(replay.shot("36-undo-names-the-step"), "Undo: remove Light 1"));
+    EXPECT_TRUE(shows(replay.shot("37-undo-names-the-step"), "Undo: remove Light 1"));
     EXPECT_EQ(lightBytes(back), lightBytes(before));
     EXPECT_TRUE(shows(back, "Solmara Addon: Undid remove Light 1."));
     std::vector<std::string> rows; // the rows' labels, in the order drawn
@@ -80,17 +80,17 @@ TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, UndoBringsTheRemovedL
                  [](const std::string& text) { return text.starts_with("Light "); });
     EXPECT_EQ(rows, (std::vector<std::string>{"Light 1", "Light 2", "Light 3"})) << "back at its place";
     // The game's picture is the one it had with these lights at this camera.
-    EXPECT_LE(largestDifference(replay.world("34-markers-hidden"), replay.world("37-undo-brought-it-back")),
+    EXPECT_LE(largestDifference(replay.world("35-markers-hidden"), replay.world("38-undo-brought-it-back")),
               1);
-    EXPECT_GT(largestDifference(replay.world("34-markers-hidden"), replay.world("35-red-light-removed")), 20);
+    EXPECT_GT(largestDifference(replay.world("35-markers-hidden"), replay.world("36-red-light-removed")), 20);
 }
 
-TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ANamedLightShowsItsNameInItsRowAndEditorTitle) {
-    const StepRecord& named = replay.shot("38-area-light-named");
+// Typed key by key, the whole name is the light's; its editor keeps its title, and with it its window.
+TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ANameTypedKeyByKeyShowsInItsRowAndKeepsItsEditor) {
+    const StepRecord& named = replay.shot("39-area-light-named");
     EXPECT_TRUE(shows(named, "Warm fill"));
     EXPECT_FALSE(shows(named, "Light 3"));
-    EXPECT_NE(std::find(named.windows.begin(), named.windows.end(), "Edit Warm fill###Edit light 3##"),
-              named.windows.end());
+    EXPECT_NE(std::find(named.windows.begin(), named.windows.end(), "Edit light 3##"), named.windows.end());
 }
 
 TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ADragIsOneStepThatCtrlZTakesBackAndCtrlYRedoes) {
@@ -99,18 +99,18 @@ TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ADragIsOneStepThatCtr
         EXPECT_NE(area, nullptr) << shot;
         return area != nullptr ? area->fields.intensity : -1.0f;
     };
-    const float named = intensity("38-area-light-named");
-    EXPECT_FLOAT_EQ(intensity("39-intensity-dragged"), named + 80.0f);
-    EXPECT_FLOAT_EQ(intensity("40-ctrl-z-undid-the-drag"), named);
-    EXPECT_FLOAT_EQ(intensity("41-ctrl-y-redid-it"), named + 80.0f);
+    const float named = intensity("39-area-light-named");
+    EXPECT_FLOAT_EQ(intensity("40-intensity-dragged"), named + 80.0f);
+    EXPECT_FLOAT_EQ(intensity("41-ctrl-z-undid-the-drag"), named);
+    EXPECT_FLOAT_EQ(intensity("42-ctrl-y-redid-it"), named + 80.0f);
     EXPECT_TRUE(
-        shows(replay.shot("40-ctrl-z-undid-the-drag"), "Solmara Addon: Undid edit Intensity of Warm fill."));
+        shows(replay.shot("41-ctrl-z-undid-the-drag"), "Solmara Addon: Undid edit Intensity of Warm fill."));
     EXPECT_TRUE(
-        shows(replay.shot("41-ctrl-y-redid-it"), "Solmara Addon: Redid edit Intensity of Warm fill."));
+        shows(replay.shot("42-ctrl-y-redid-it"), "Solmara Addon: Redid edit Intensity of Warm fill."));
 }
 
 TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, SavesTheListByItselfAsLastSession) {
-    EXPECT_TRUE(shows(replay.shot("42-saved-automatically"), "Last session (saved automatically)"));
+    EXPECT_TRUE(shows(replay.shot("43-saved-automatically"), "Last session (saved automatically)"));
     ASSERT_EQ(replay.outcome.lightSets.size(), 1u);
     EXPECT_EQ(replay.outcome.lightSets[0].name, "Last session");
     EXPECT_EQ(replay.outcome.lightSets[0].lights, 3u);

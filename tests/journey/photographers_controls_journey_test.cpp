@@ -1,4 +1,4 @@
-// The default script's block of a photographer's controls (screenshots 45 to 54), as the program replays
+// The default script's block of a photographer's controls (screenshots 44 to 53), as the program replays
 // it: a preset writes the temperature alone, the aimed spot shines at where the camera stood, the light
 // following at its place keeps it beside the walking camera, and the lights off show the scene without
 // them until the lights on bring each back as it was, by the button and by the key.
@@ -137,7 +137,28 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls, ThePresetWritesTheAreaLight
     }
     EXPECT_EQ(light(steps[chosen], area).fields.temperature, 1900.0f);
     EXPECT_NE(light(steps[chosen - 1], area).fields.temperature, 1900.0f);
-    EXPECT_EQ(light(steps[shot("45-candle-preset-on-the-area-light")], area).fields.temperature, 1900.0f);
+    EXPECT_EQ(light(steps[shot("44-candle-preset-on-the-area-light")], area).fields.temperature, 1900.0f);
+}
+
+// The renderer tints a light by its temperature: the floor before the area light, lit at 6500 K in the
+// picture before the preset, takes the candle's orange at 1900 K, with the same colour and camera.
+TEST_F(DefaultScriptJourneyOfAPhotographersControls,
+       TheCandlePresetTurnsTheAreaLightsLightOrangeInThePicture) {
+    const StepRecord& before = steps[shot("43-saved-automatically")];
+    const StepRecord& candle = steps[shot("44-candle-preset-on-the-area-light")];
+    ASSERT_EQ(light(before, area).fields.temperature, 6500.0f);
+    ASSERT_LT(length(before.camera.position - candle.camera.position), 1e-3f);
+    const Vec3 lamp = positionOf(light(candle, area));
+    const Vec3 toCamera = candle.camera.position - lamp;
+    const Vec3 onTheFloor = Vec3{lamp.x, lamp.y, 0.0f} + Vec3{toCamera.x, toCamera.y, 0.0f} * 0.15f;
+    const auto pixel = project(candle.camera, replay.outcome.lens, onTheFloor);
+    ASSERT_TRUE(pixel) << "the floor before the area light is out of the picture";
+    const Rgb white = replay.world("43-saved-automatically").meanAround(pixel->x, pixel->y, 4);
+    const Rgb warm = replay.world("44-candle-preset-on-the-area-light").meanAround(pixel->x, pixel->y, 4);
+    EXPECT_GT(warm.r / warm.b, 1.5 * (white.r / white.b))
+        << "warm " << warm.r << " " << warm.g << " " << warm.b << ", white " << white.r << " " << white.g
+        << " " << white.b;
+    EXPECT_LT(warm.b, white.b) << "a candle has next to no blue";
 }
 
 TEST_F(DefaultScriptJourneyOfAPhotographersControls,
@@ -151,8 +172,8 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
 
     // Back where the camera stood before the spot was switched on and aimed, the spot still points there, and
     // the floor where it points is lit blue, which it was not while the spot was off.
-    const StepRecord& back = steps[shot("47-spot-shines-where-the-camera-stood")];
-    const StepRecord& unlit = steps[shot("45-candle-preset-on-the-area-light")];
+    const StepRecord& back = steps[shot("46-spot-shines-where-the-camera-stood")];
+    const StepRecord& unlit = steps[shot("44-candle-preset-on-the-area-light")];
     EXPECT_LT(length(back.camera.position - unlit.camera.position), 1e-3f);
     EXPECT_EQ(std::memcmp(light(back, spot).fields.orientation, aimedSpot.fields.orientation, 16), 0);
     EXPECT_GT(light(back, spot).fields.intensity, 0.0f);
@@ -160,8 +181,8 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     const Vec3 onTheFloor = from + forward * (-from.z / forward.z);
     const auto pixel = project(back.camera, replay.outcome.lens, onTheFloor);
     ASSERT_TRUE(pixel) << "where the spot points is out of the picture";
-    const Rgb before = replay.world("45-candle-preset-on-the-area-light").meanAround(pixel->x, pixel->y, 4);
-    const Rgb after = replay.world("47-spot-shines-where-the-camera-stood").meanAround(pixel->x, pixel->y, 4);
+    const Rgb before = replay.world("44-candle-preset-on-the-area-light").meanAround(pixel->x, pixel->y, 4);
+    const Rgb after = replay.world("46-spot-shines-where-the-camera-stood").meanAround(pixel->x, pixel->y, 4);
     // The red light, moved by its marker earlier in the script, lights that floor too: the picture's tone
     // curve then gives the spot's blue less room than on a dark floor.
     EXPECT_GT(after.b, before.b + 12.0);
@@ -170,7 +191,7 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
 
 TEST_F(DefaultScriptJourneyOfAPhotographersControls,
        TheLightFollowingAtItsPlaceKeepsItBesideTheWalkingCamera) {
-    const std::size_t stuck = shot("48-red-light-stuck-at-its-place");
+    const std::size_t stuck = shot("47-red-light-stuck-at-its-place");
     const std::size_t unstuck = find(StepKind::click, "Stick light to camera", stuck);
     ASSERT_LT(unstuck, steps.size());
     const Seen atFirst = seenFromTheCamera(steps[stuck], point);
@@ -183,7 +204,7 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
                 << "after line " << steps[i].step.line;
         }
     }
-    const StepRecord& walked = steps[shot("49-red-light-kept-its-place-as-the-camera-walked")];
+    const StepRecord& walked = steps[shot("48-red-light-kept-its-place-as-the-camera-walked")];
     EXPECT_GT(length(walked.camera.position - steps[stuck].camera.position), 2.0f);
     EXPECT_GT(length(walked.camera.forward() - steps[stuck].camera.forward()), 0.3f) << "the camera turned";
 
@@ -210,8 +231,8 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     // back there over many frames of fixed-point steps, so an edge may stand a hair apart: a few channels
     // of the 5.76 million, where the lights' own light changes hundreds of thousands.
     EXPECT_LT(length(steps[off].camera.position - steps[shot("04-light-window")].camera.position), 1e-3f);
-    EXPECT_LE(channelsApart(replay.world("04-light-window"), replay.world("50-lights-off-for-a-look")), 100u);
-    EXPECT_GT(channelsApart(replay.world("50-lights-off-for-a-look"), replay.world("51-lights-on-again")),
+    EXPECT_LE(channelsApart(replay.world("04-light-window"), replay.world("49-lights-off-for-a-look")), 100u);
+    EXPECT_GT(channelsApart(replay.world("49-lights-off-for-a-look"), replay.world("50-lights-on-again")),
               100000u);
 
     // The key chosen on the page is kept after the toggle key's line, and does the same.
@@ -233,9 +254,9 @@ TEST_F(DefaultScriptJourneyOfAPhotographersControls,
     }
     EXPECT_TRUE(sameComponents(steps[secondPress], steps[on]));
     EXPECT_EQ(
-        channelsApart(replay.world("50-lights-off-for-a-look"), replay.world("53-lights-off-by-the-key")),
+        channelsApart(replay.world("49-lights-off-for-a-look"), replay.world("52-lights-off-by-the-key")),
         0u);
-    EXPECT_EQ(channelsApart(replay.world("51-lights-on-again"), replay.world("54-lights-on-by-the-key")), 0u);
+    EXPECT_EQ(channelsApart(replay.world("50-lights-on-again"), replay.world("53-lights-on-by-the-key")), 0u);
     EXPECT_EQ(steps.back().lights.size(), 3u) << "the block leaves the three lights it began with";
 }
 

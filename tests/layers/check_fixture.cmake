@@ -1,5 +1,6 @@
-# The include check on a small tree that breaks the layer order in every way it can, the sandbox's wings
-# included (the stand-ins may not use the program): it must fail and name exactly the offending includes,
+# The include check on a small tree that breaks the layer order in every way it can, the rooms of the lights
+# (lights/model may not use lights/history, nor the folder lights/ itself) and the sandbox's wings included
+# (the stand-ins may not use the program): it must fail and name exactly the offending includes,
 # by file and line, and none of the allowed ones.
 #   cmake -DCHECK=<check_layer_includes.cmake> -DFIXTURE=<tree> -DEXPECTED=<file> -P check_fixture.cmake
 
@@ -19,7 +20,7 @@ file(READ ${EXPECTED} expected)
 if(NOT named STREQUAL expected)
     message(FATAL_ERROR "the check named\n${named}\ninstead of\n${expected}")
 endif()
-string(FIND "${errors}" "8 include(s) against the layer order platform < diagnostics" countAt)
+string(FIND "${errors}" "10 include(s) against the layer order platform < diagnostics" countAt)
 if(countAt LESS 0)
-    message(FATAL_ERROR "the check's summary does not count the eight includes:\n${errors}")
+    message(FATAL_ERROR "the check's summary does not count the ten includes:\n${errors}")
 endif()

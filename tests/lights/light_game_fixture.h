@@ -6,11 +6,13 @@
 #include "addon/addon_globals.h"
 #include "addresses/address_table.h"
 #include "addresses/startup_blocks.h"
-#include "lights/light_class.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "game/light_class.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
+#include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +24,7 @@ namespace lights_testing {
 // them.
 inline void startInTheStandInGame(sandbox::StandInGame& game) {
     game.reset();
-    for (const auto& block : SolmaraAddon::startupBlocks) {
-        const auto site = game.site(block.name);
-        ASSERT_TRUE(site) << block.name;
-        SolmaraAddon::addressTable.insertIfAbsent(std::string(block.name), site->tableValue);
-    }
-    SolmaraAddon::addressTable.publish();
+    ASSERT_THAT(sandbox::publishGameSites(game), testing::IsEmpty()) << "sites the game left out";
     SolmaraAddon::lightClass.store(game.lightClass());
 }
 

@@ -6,7 +6,7 @@
 // component's address is left out: a light made again lives in a new one.
 
 #include "game/light_component.h"
-#include "lights/light_list.h"
+#include "lights/model/light_list.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>

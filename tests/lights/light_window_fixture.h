@@ -11,9 +11,9 @@
 #include "camera/camera.h"
 #include "camera/game_camera.h"
 #include "host/gui.h"
-#include "lights/light_editor.h"
-#include "lights/light_list.h"
-#include "lights/light_list_window.h"
+#include "lights/model/light_list.h"
+#include "lights/windows/light_editor.h"
+#include "lights/windows/light_list_window.h"
 #include "sandbox/standins/imgui/scripted_imgui_table.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,8 @@
 
 #include "light_set_fixture.h"
 
-#include "lights/light_history.h"
+#include "lights/history/light_history.h"
+#include "lights/history/light_steps.h"
 #include "lightsets/automatic_save.h"
 #include "lightsets/light_sets.h"
 #include "memory/log_capture.h"
@@ -57,7 +58,7 @@ protected:
             save.waitUntilWritten();
         }
     }
-    static void toggleTheFirstLight() { lightHistory.toggleLight(lightList.front()); }
+    static void toggleTheFirstLight() { SolmaraAddon::toggleLightAsAStep(lightList.front()); }
 
     std::optional<memory_testing::LogCapture> log;
     AutomaticSave save; // the default timing
@@ -108,7 +109,7 @@ TEST_F(TheAutomaticSave, NeverWritesAListEmptiedByClearOverASavedOne) {
     ASSERT_EQ(save.writesDone(), 1u);
     const std::string saved = readBytes(lastSession);
 
-    lightHistory.clearLights();
+    SolmaraAddon::clearLightsAsAStep();
     frames(60 * 20);
     EXPECT_EQ(save.writesBegun(), 1u);
     EXPECT_EQ(readBytes(lastSession), saved);

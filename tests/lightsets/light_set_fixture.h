@@ -7,10 +7,10 @@
 
 #include "camera/camera.h"
 #include "camera/game_camera.h"
+#include "game/game_objects.h"
 #include "game/light_component.h"
-#include "lights/game_objects.h"
-#include "lights/light_list.h"
-#include "lights/light_operations.h"
+#include "lights/model/light_list.h"
+#include "lights/model/light_operations.h"
 #include "support/scratch_directory.h"
 
 namespace lightsets_testing {

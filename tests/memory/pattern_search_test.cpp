@@ -1,9 +1,11 @@
+#include "guarded_image.h"
 #include "memory/pattern_search.h"
 #include "pattern_image.h"
 #include "reference_pattern_search.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -142,6 +144,59 @@ TEST_P(PatternSearch, FindsAPatternAtEveryLegalOffsetAndNeverInTheTail) {
             const bool legal = offset + length + 8 < imageSize;
             EXPECT_EQ(find(pattern, image), legal ? static_cast<std::int32_t>(offset) : -1)
                 << "length " << length << ", offset " << offset;
+        }
+    }
+}
+
+// The same over an image of several pages, at every offset around the start, the page boundaries and the
+// end, where the vector filters' blocks, their prefetching and their scalar head and tail meet.
+TEST_P(PatternSearch, FindsAPatternAtEveryOffsetAroundThePagesOfALargerImage) {
+    constexpr std::size_t imageSize = 3 * 4096 + 77;
+    const char* const texts[] = {"C3", "48 ?B ?? 05", "48 8B 05 ?? ?? ?? ?? 48",
+                                 "E8 ?? ?? ?? ?? 48 8B 5C 24 ?? 48 83 C4 20"};
+    for (const char* text : texts) {
+        const Tavo::BytePattern pattern = parseBytePattern(text);
+        const auto length = static_cast<std::size_t>(pattern.length);
+        auto image = makeImage(imageSize);
+        for (std::size_t offset = 0; offset + length <= imageSize; ++offset) {
+            const bool nearBoundary =
+                offset < 200 || offset % 4096 < 80 || offset % 4096 > 4096 - 80 || offset + 200 > imageSize;
+            if (!nearBoundary) {
+                continue;
+            }
+            plantPattern(image, offset, pattern, static_cast<std::uint8_t>(offset * 37));
+            const bool legal = offset + length + 8 < imageSize;
+            EXPECT_EQ(find(pattern, image), legal ? static_cast<std::int32_t>(offset) : -1)
+                << text << " at offset " << offset;
+            std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(offset), length, std::uint8_t{0xCC});
+        }
+    }
+}
+
+// A range that starts right after an unreadable page and one that ends right before one: the search reads
+// neither, whether it finds the pattern first thing, last thing or nowhere.
+TEST_P(PatternSearch, ReadsNothingOutsideARangeBetweenUnreadablePages) {
+    const Tavo::BytePattern pattern = parseBytePattern("48 8B 05 ?? ?? ?? ?? 48 8B");
+    const auto length = static_cast<std::size_t>(pattern.length);
+    for (const std::size_t size : {0u, 1u, 17u, 18u, 19u, 63u, 64u, 65u, 100u, 129u, 4095u, 4096u, 4097u,
+                                   3u * 4096u + 1u, 16u * 4096u + 333u}) {
+        memory_testing::GuardedImage guarded(size);
+        for (std::uint8_t* start : {guarded.startAtGuard(), guarded.endAtGuard()}) {
+            const auto rangeLength = static_cast<std::int32_t>(size);
+            std::fill_n(start, size, std::uint8_t{0xCC});
+            EXPECT_EQ(find(pattern, start, rangeLength), -1) << "empty range of " << size;
+            if (size < length + 9) {
+                continue;
+            }
+            const std::size_t lastLegal = size - length - 9;
+            std::vector<std::uint8_t> copy(pattern.values.begin(), pattern.values.begin() + pattern.length);
+            std::copy(copy.begin(), copy.end(), start + lastLegal);
+            EXPECT_EQ(find(pattern, start, rangeLength), static_cast<std::int32_t>(lastLegal)) << size;
+            std::copy(copy.begin(), copy.end(), start + lastLegal + 1); // into the tail, which starts none
+            std::fill_n(start + lastLegal, 1, std::uint8_t{0xCC});
+            EXPECT_EQ(find(pattern, start, rangeLength), -1) << size;
+            std::copy(copy.begin(), copy.end(), start);
+            EXPECT_EQ(find(pattern, start, rangeLength), 0) << size;
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -239,6 +240,61 @@ TEST_P(SearchDifferential, OverlappingAndRepeatedMatchesAgree) {
             }
             expectAgreement(patterns, bytes, std::string(c.memory) + " x " + std::to_string(size));
         }
+    }
+}
+
+// A block of the range holds many positions that hold the pattern's anchor, and the match is one of them,
+// at every rank among them: the filters look at a few such positions without a branch and send a block with
+// more to the slow confirmation, and both must find the match.
+TEST_P(SearchDifferential, AMatchAmongManyLookalikesInOneBlockIsFoundWhateverItsRank) {
+    // Six different bytes, so that the match holds the anchor once wherever the filters take it; the
+    // lookalikes hold the same bytes in an order in which no two neighbours are neighbours in the pattern,
+    // each run of six once more.
+    const std::vector<BytePattern> patterns = {parseBytePattern("91 A2 B3 C4 D5 E6")};
+    const Bytes lookalikes = {0x91, 0xB3, 0xD5, 0xA2, 0xC4, 0xE6};
+    for (const std::size_t blockStart : {64u, 1024u, 1024u + 40u, 4096u}) {
+        for (std::size_t runsBefore = 0; runsBefore <= 9; ++runsBefore) {
+            for (const std::size_t runsAfter : {0u, 3u}) {
+                Bytes bytes(6000, 0xCC);
+                auto at = bytes.begin() + static_cast<std::ptrdiff_t>(blockStart);
+                for (std::size_t k = 0; k < runsBefore; ++k) {
+                    at = std::copy(lookalikes.begin(), lookalikes.end(), at);
+                }
+                at = std::copy(patterns[0].values.begin(), patterns[0].values.begin() + 6, at);
+                for (std::size_t k = 0; k < runsAfter; ++k) {
+                    at = std::copy(lookalikes.begin(), lookalikes.end(), at);
+                }
+                expectAgreement(patterns, bytes,
+                                "block at " + std::to_string(blockStart) + ", " + std::to_string(runsBefore) +
+                                    " runs before, " + std::to_string(runsAfter) + " after");
+            }
+        }
+    }
+}
+
+// Eight patterns with no byte value in common, so that the SSE2 filter compares eight values, planted among
+// lookalikes that each hold one of their exact bytes.
+TEST_P(SearchDifferential, EightPatternsWithoutACommonByteAgreeInOnePass) {
+    std::vector<BytePattern> patterns;
+    for (unsigned k = 0; k < 8; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "9%X ?? A%X B%X ?? C%X", k, k, k, k + 8);
+        patterns.push_back(parseBytePattern(text));
+    }
+    std::mt19937 random(31);
+    for (int round = 0; round < 20; ++round) {
+        Bytes bytes(20000 + random() % 5000, 0xCC);
+        for (std::size_t k = 0; k < 400; ++k) { // lookalikes: one pattern's byte at a random place
+            const BytePattern& pattern = patterns[random() % patterns.size()];
+            const std::size_t index = random() % static_cast<std::size_t>(pattern.length);
+            bytes[random() % bytes.size()] = pattern.values[index];
+        }
+        for (const BytePattern& pattern : patterns) {
+            if (random() % 3 != 0) {
+                plant(bytes, random() % (bytes.size() - 8), pattern, static_cast<std::uint8_t>(random()));
+            }
+        }
+        expectAgreement(patterns, bytes, "round " + std::to_string(round));
     }
 }
 

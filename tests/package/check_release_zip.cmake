@@ -1,11 +1,13 @@
 # Checks the release zip that cpack made: its name, that unpacked into a game's root folder it puts exactly
-# the add-on in bin/x64 and the guide and the license at the root, that the add-on is the stripped release
-# build with its version resource, that the guide tells a player what they will look for, and that the
-# guide and the changelog state the release's game version.
+# the add-on in bin/x64 and the guide, the changelog and the license at the root, that the add-on is the
+# stripped release build with its version resource, that the guide opens with the first light and tells a
+# player what they will look for, that the guide and the changelog state the release's game version, and
+# that the changelog is CHANGELOG.md. check_release_version.cmake compares the versions they state.
 # Run with -DPACKAGE_DIR=<where cpack wrote> -DVERSION=<project version> -DGAME_VERSION=<the game version
 # the release was made for> -DCHANGELOG=<CHANGELOG.md> -DOBJDUMP=<objdump> -DSCRATCH=<an empty folder to
 # unpack into>.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/first_light_recipe.cmake)
 
 set(zip "${PACKAGE_DIR}/Solmara-${VERSION}-win64.zip")
 if(NOT EXISTS "${zip}")
@@ -18,7 +20,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${zip}" WORKING_DIRECTORY "$
     COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE unpacked LIST_DIRECTORIES false RELATIVE "${SCRATCH}" "${SCRATCH}/*")
 list(SORT unpacked)
-set(expected Solmara-LICENSE.txt Solmara-README.txt bin/x64/SolmaraAddon.addon)
+set(expected Solmara-CHANGELOG.txt Solmara-LICENSE.txt Solmara-README.txt bin/x64/SolmaraAddon.addon)
 if(NOT unpacked STREQUAL expected)
     message(FATAL_ERROR "the zip holds '${unpacked}', expected '${expected}'")
 endif()
@@ -72,6 +74,8 @@ string(FIND "${guide}" "Solmara ${VERSION}\n=" at)
 if(NOT at EQUAL 0)
     message(SEND_ERROR "the guide's title is not \"Solmara ${VERSION}\"")
 endif()
+string(REGEX REPLACE "^[^\n]*\n=+\n\n" "" afterTitle "${guide}")
+solmara_check_first_light_recipe("${afterTitle}")
 expect_phrases("anywhere" "${guide}"
     "bin\\x64\\SolmaraAddon.addon"
     "Cyberpunk2077.exe"
@@ -80,7 +84,15 @@ expect_phrases("anywhere" "${guide}"
     "F3"
     "SolmaraAddon.log"
     "SolmaraAddon.ini"
-    "SolmaraLights")
+    "SolmaraLights"
+    "Solmara-CHANGELOG.txt")
+guide_section("FIRST QUESTIONS" section)
+expect_phrases("in FIRST QUESTIONS" "${section}"
+    "Where do the Dorvik camera tools come from? From their own page" "an add-on of the same host"
+    "How do I move the game camera while I place lights?" "the game's photo mode"
+    "Does the game take my keys while I type a name?" "Solmara's own keys still count while you type"
+    "Does Solmara work with my game version? Its page tells you within a minute"
+    "\"This Solmara add-on is incompatible with your game version!\"")
 guide_section("THE LIGHT WINDOW" section)
 expect_phrases("in THE LIGHT WINDOW" "${section}"
     "\"Create light\" opens the popup \"New light\""
@@ -103,9 +115,13 @@ expect_phrases("in LIGHT SETS" "${section}" "\"Save lights\"" "Replace it?\": \"
 guide_section("GAME VERSIONS" section)
 expect_phrases("in GAME VERSIONS" "${section}"
     "This release, Solmara ${VERSION}, was made for the game version: ${GAME_VERSION}."
+    "A game version of \"unknown\" means"
     "\"This Solmara add-on is incompatible with your game version!\"")
 guide_section("TROUBLESHOOTING" section)
 expect_phrases("in TROUBLESHOOTING" "${section}" "Solmara is not on the Add-ons tab." "ReShade.log")
+guide_section("APPENDIX: LIGHT SETS BY HAND" section)
+expect_phrases("in APPENDIX: LIGHT SETS BY HAND" "${section}" "a line longer than 511 characters"
+    "a Ctrl-Z character" "line ends of a lone CR" "byte-order mark")
 guide_section("LICENSE" section)
 expect_phrases("in LICENSE" "${section}" "MIT License" "Solmara-LICENSE.txt")
 string(REPEAT "[^\n]" 79 tooLong)
@@ -135,9 +151,19 @@ else()
 endif()
 
 # Read as text, the lines lose their carriage returns; the bytes keep them.
-file(READ "${SCRATCH}/Solmara-README.txt" guideBytes HEX)
-if(NOT guideBytes MATCHES "^(..)*0d0a" OR guideBytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
-    message(FATAL_ERROR "the guide's lines do not all end in Windows line ends, which old editors need")
+foreach(text Solmara-README.txt Solmara-CHANGELOG.txt)
+    file(READ "${SCRATCH}/${text}" bytes HEX)
+    if(NOT bytes MATCHES "^(..)*0d0a" OR bytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
+        message(FATAL_ERROR "the lines of ${text} do not all end in Windows line ends, which old editors need")
+    endif()
+endforeach()
+
+# The changelog in the zip is CHANGELOG.md as it stands, with those line ends.
+file(READ "${SCRATCH}/Solmara-CHANGELOG.txt" zipped)
+string(REPLACE "\r\n" "\n" zipped "${zipped}")
+string(REPLACE "\r\n" "\n" changelogText "${changelog}")
+if(NOT zipped STREQUAL changelogText)
+    message(FATAL_ERROR "Solmara-CHANGELOG.txt in the zip is not ${CHANGELOG}")
 endif()
 
 file(READ "${SCRATCH}/Solmara-LICENSE.txt" license)

@@ -1,8 +1,10 @@
 # The README's player part made into the guide: plain ASCII lines of at most 78 columns, no Markdown mark
-# or comment left, and the sections a player looks for, in the README's order.
+# or comment left, the recipe of the first light as its first section, and the sections a player looks for,
+# in the README's order, the appendix last.
 # Run with -DSOURCE_DIR=<the source tree> -DPROJECT_VERSION=... -DSOLMARA_GAME_VERSION=...
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/PlayerGuide.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/first_light_recipe.cmake)
 solmara_player_guide_facts()
 file(READ "${SOURCE_DIR}/README.md" readme)
 solmara_player_guide_text("${readme}" guide)
@@ -22,9 +24,12 @@ foreach(mark "`" "**" "](" "<!--" "-->" "(players)" "\n#")
     endif()
 endforeach()
 
+solmara_check_first_light_recipe("${guide}")
+
 set(from 0)
-foreach(section "INSTALLING" "THE LIGHT WINDOW" "LIGHTS IN THE PICTURE" "THE TOGGLE KEY" "LIGHT SETS"
-        "SOLMARA'S FILES" "GAME VERSIONS" "TROUBLESHOOTING")
+foreach(section "YOUR FIRST LIGHT" "FIRST QUESTIONS" "INSTALLING" "THE LIGHT WINDOW" "LIGHTS IN THE PICTURE"
+        "A PHOTOGRAPHER'S CONTROLS" "THE TOGGLE KEY" "LIGHT SETS" "SOLMARA'S FILES" "GAME VERSIONS"
+        "TROUBLESHOOTING" "APPENDIX: LIGHT SETS BY HAND")
     string(LENGTH "${section}" length)
     string(REPEAT "-" ${length} underline)
     string(FIND "${guide}" "\n${section}\n${underline}\n" at)
@@ -36,3 +41,8 @@ foreach(section "INSTALLING" "THE LIGHT WINDOW" "LIGHTS IN THE PICTURE" "THE TOG
         set(from ${at})
     endif()
 endforeach()
+string(REGEX MATCHALL "\n[^\n]+\n-+\n" headings "${guide}")
+list(GET headings -1 last)
+if(NOT last MATCHES "APPENDIX: LIGHT SETS BY HAND")
+    message(SEND_ERROR "the guide's last section is not its appendix, APPENDIX: LIGHT SETS BY HAND")
+endif()

@@ -166,14 +166,21 @@ TEST_F(SettingsFile, ASaveWritesTheShortcutThenThePictureSettings) {
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=1\r\n"
                                            "FieldOfView=60\r\n"
-                                           "FieldOfViewSpans=Vertical\r\n");
+                                           "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n");
     EXPECT_EQ(reports(), "");
 
-    saveSettings(defaultShortcut(), PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal}, KeyBinding{});
+    saveSettings(
+        defaultShortcut(),
+        PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal, true, ConeAngleReading::halfOpening},
+        KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=0\r\n"
                                            "FieldOfView=72.5\r\n"
-                                           "FieldOfViewSpans=Horizontal\r\n");
+                                           "FieldOfViewSpans=Horizontal\r\n"
+                                           "ShowWhatLightsReach=1\r\n"
+                                           "ConeAngles=Half opening\r\n");
 }
 
 TEST_F(SettingsFile, ASaveReplacesEverythingTheFileHeld) {
@@ -224,6 +231,8 @@ TEST_P(PictureSettingsLoad, GivesTheseSettings) {
 
 constexpr auto vertical = FieldOfViewAxis::vertical;
 constexpr auto horizontal = FieldOfViewAxis::horizontal;
+constexpr auto fullOpening = ConeAngleReading::fullOpening;
+constexpr auto halfOpening = ConeAngleReading::halfOpening;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureSettingsLoad,
@@ -252,10 +261,23 @@ INSTANTIATE_TEST_SUITE_P(
         PictureLoadCase{"AnInfiniteFieldOfViewIs60", "FieldOfView=inf\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{"AFieldOfViewBeyondFloatsIs60", "FieldOfView=1e999\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{"AnUnknownSpanIsVertical", "FieldOfViewSpans=Diagonal\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"KeysInANamedSectionAreNotSeen",
+                        "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n"
+                        "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n",
+                        {true, 60.0f, vertical}},
+        PictureLoadCase{"AFileFromBeforeTheOutlinesOutlinesThePickedLightAndReadsWholeOpenings",
+                        "ShowLightsInPicture=0\r\nFieldOfView=72.5\r\nFieldOfViewSpans=Horizontal\r\n",
+                        {false, 72.5f, horizontal, false, fullOpening}},
+        PictureLoadCase{"BothOutlineSettings",
+                        "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n",
+                        {true, 60.0f, vertical, true, halfOpening}},
+        PictureLoadCase{"OutlineSettingsInOtherCaseWithBlanks",
+                        "showwhatlightsreach = 1 \r\nconeangles = half OPENING \r\n",
+                        {true, 60.0f, vertical, true, halfOpening}},
+        PictureLoadCase{"EveryLightOutlinedOnlyForOne", "ShowWhatLightsReach=2\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{
-            "KeysInANamedSectionAreNotSeen",
-            "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n",
-            {true, 60.0f, vertical}}),
+            "EveryLightOutlinedNotForText", "ShowWhatLightsReach=on\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AnUnknownReadingIsTheWholeOpening", "ConeAngles=Half\r\n", {true, 60.0f, vertical}}),
     [](const testing::TestParamInfo<PictureLoadCase>& testCase) { return testCase.param.name; });
 
 TEST_F(SettingsFile, AFieldOfViewOutsideItsRangeIsSavedHeldWithinIt) {
@@ -283,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, PictureSettingsRoundTrip,
                                          PictureSettings{true, 1.0f, horizontal},
                                          PictureSettings{false, 179.0f, horizontal},
                                          PictureSettings{true, 33.333332f, vertical},
-                                         PictureSettings{true, 90.000008f, horizontal}));
+                                         PictureSettings{true, 90.000008f, horizontal},
+                                         PictureSettings{true, 60.0f, vertical, true, fullOpening},
+                                         PictureSettings{false, 60.0f, horizontal, false, halfOpening},
+                                         PictureSettings{true, 45.0f, vertical, true, halfOpening}));
 
 } // namespace

@@ -9,7 +9,9 @@ namespace SolmaraAddon {
 // How a test's failure message shows picture settings.
 inline void PrintTo(const PictureSettings& settings, std::ostream* out) {
     *out << (settings.showLights ? "shown" : "hidden") << ", " << settings.fieldOfViewDegrees << " degrees "
-         << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical");
+         << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical") << ", "
+         << (settings.showReach ? "every light's reach" : "the picked light's reach") << ", "
+         << (settings.coneAngles == ConeAngleReading::halfOpening ? "half" : "full") << " openings";
 }
 
 } // namespace SolmaraAddon

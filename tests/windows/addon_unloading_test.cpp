@@ -123,7 +123,7 @@ TEST_F(UnloadingTheAddon, ByTheHostsModuleWhileItsAutomaticSaveIsOnTheDiskAThous
         table.click("Create");
         hostFrame();
         hostFrame(); // the light's row, and the automatic save sees the change
-        ASSERT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "no light was made";
+        ASSERT_TRUE(drew("TextUnformatted \"Light 1\"")) << "no light was made";
         windows_testing::moveTheAddonsClockOn(4.0);
         hostFrame(); // begins the write
         const bool writtenBefore = std::filesystem::exists(lastSession);

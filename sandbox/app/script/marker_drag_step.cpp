@@ -33,12 +33,18 @@ bool parseDragMarker(const LineReader& line, ScriptStep& step) {
         }
         next += 2;
     }
+    // Each once; escape lets go after Esc and hold does not let go, so they do not go together.
     for (; next < count; ++next) {
-        bool& option = line.word(next) == "shift" ? step.shift : step.escape;
-        if ((line.word(next) != "shift" && line.word(next) != "escape") || option) {
+        const std::string& word = line.word(next);
+        bool* option = word == "shift"    ? &step.shift
+                       : word == "escape" ? &step.escape
+                       : word == "hold"   ? &step.hold
+                                          : nullptr;
+        if (option == nullptr || *option || (word == "escape" && step.hold) ||
+            (word == "hold" && step.escape)) {
             return line.unexpected(next);
         }
-        option = true;
+        *option = true;
     }
     return true;
 }
@@ -50,7 +56,7 @@ void describeDragMarker(const ScriptStep& step, std::ostream& out) {
     if (step.frames > 1) {
         out << " over " << step.frames;
     }
-    out << (step.shift ? " shift" : "") << (step.escape ? " escape" : "");
+    out << (step.shift ? " shift" : "") << (step.escape ? " escape" : "") << (step.hold ? " hold" : "");
 }
 
 } // namespace sandbox::app

@@ -1,7 +1,7 @@
 #pragma once
 
 // The script's drag-marker step as a line: drag-marker "LABEL" [@N] RIGHT DOWN [over FRAMES] [shift]
-// [escape], read into a step and written back (the step kinds' table, replay_steps.cpp, lists it).
+// [escape|hold], read into a step and written back (the step kinds' table, replay_steps.cpp, lists it).
 
 #include "sandbox/app/script/replay_script.h"
 

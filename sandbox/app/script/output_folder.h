@@ -1,9 +1,10 @@
 #pragma once
 
-// The replay's output folder, which stands for the game's working folder: the add-on keeps its settings
-// file, its log and its light sets there, so each run starts it from a game without them, or with the light
-// sets of a folder named for it. While the
-// replay runs, the folder is the working folder; the one before is the working folder again afterwards.
+// The folder that stands for the game's working folder, where the add-on keeps its settings file, its log
+// and its light sets: a replay's output folder, which each run starts without them (or with the light sets
+// of a folder named for it), and the window's data folder, which keeps them from one run to the next as a
+// game's folder does. While the replay or the window runs, the folder is the working folder; the one before
+// is the working folder again afterwards.
 
 #include "sandbox/standins/result.h"
 
@@ -20,6 +21,8 @@ public:
     // cannot.
     static Result<std::unique_ptr<OutputFolder>> enter(const std::string& path,
                                                        const std::string& lightSets = {});
+    // Makes the folder when it is missing and enters it, leaving what it holds.
+    static Result<std::unique_ptr<OutputFolder>> enterAsItIs(const std::string& path);
     ~OutputFolder();
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;
@@ -28,6 +31,8 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
+    static Result<std::unique_ptr<OutputFolder>> enterMade(const std::filesystem::path& folder,
+                                                           const char* what);
     OutputFolder(std::filesystem::path path, std::filesystem::path previous)
         : path_(std::move(path)), previous_(std::move(previous)) {}
 

@@ -93,6 +93,11 @@ public:
                 return finish();
             }
         }
+        if (world_.mouseHeld()) {
+            outcome_.error = "the script ends with a marker still held down by a drag-marker ... hold: a "
+                             "release step lets go of it";
+            return finish();
+        }
         outcome_.completed = true;
         return finish();
     }
@@ -127,6 +132,7 @@ private:
         Result<std::unique_ptr<OutputFolder>> folder =
             OutputFolder::enter(options_.outputDirectory, options_.lightSetsDirectory);
         if (!folder) {
+            outcome_.badInput = true;
             return failure(folder.error());
         }
         folder_ = std::move(*folder);

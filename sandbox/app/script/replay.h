@@ -39,6 +39,7 @@ struct StepPictures {
 
 struct ReplayOutcome {
     bool completed = false; // every step done and every expectation met
+    bool badInput = false;  // a folder the options name cannot be used: nothing was replayed
     std::string error;      // why not
     int stoppedAtLine = 0;  // the script's line of the step that failed; 0 when none did
     std::vector<StepRecord> steps;

@@ -31,11 +31,13 @@ enum class StepKind {
     drag,
     close,
     set,
+    type,
     move,
     turn,
     place,
     scroll,
     dragMarker,
+    release,
     screenshot,
     expectLights
 };
@@ -44,7 +46,7 @@ struct ScriptStep {
     StepKind kind = StepKind::wait;
     int line = 0;
     std::string text;                // label, window name, screenshot name, direction
-    std::vector<std::string> values; // set's values
+    std::vector<std::string> values; // set's values; type's text, in words
     int occurrence = 1;
     int frames = 1;
     unsigned keyCode = 0;
@@ -54,6 +56,7 @@ struct ScriptStep {
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held
     bool escape = false; // drag-marker: Esc before letting go
+    bool hold = false;   // drag and drag-marker: not let go, until a release step
 };
 
 struct ReplayScript {

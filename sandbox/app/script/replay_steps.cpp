@@ -6,7 +6,7 @@
 //   [SECTION] click, close and set
 //   [SECTION] move and turn
 //   [SECTION] place and scroll
-//   [SECTION] screenshot and expect
+//   [SECTION] release, screenshot and expect
 //   [SECTION] The table of step kinds
 
 #include "sandbox/app/script/replay_steps.h"
@@ -90,7 +90,7 @@ void describeHold(const ScriptStep& step, std::ostream& out) {
     out << "hold " << step.text << ' ' << step.frames;
 }
 
-// click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE...
+// click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE..., type "LABEL" [@N] TEXT...
 
 // [SECTION] click, close and set
 bool parseLabelled(const LineReader& line, ScriptStep& step) {
@@ -119,25 +119,47 @@ void describeClick(const ScriptStep& step, std::ostream& out) {
     out << "click " << quoted(step.text) << nth(step.occurrence);
 }
 
-// drag "LABEL" [@N] PIXELS
+// drag "LABEL" [@N] PIXELS [over FRAMES] [hold]
 
 bool parseDrag(const LineReader& line, ScriptStep& step) {
-    if (line.size() < 3) {
-        return line.size() < 2 ? line.missing() : line.missing("PIXELS");
+    const std::size_t count = line.size();
+    if (count < 3) {
+        return count < 2 ? line.missing() : line.missing("PIXELS");
     }
     step.text = line.word(1);
     std::size_t next = 2;
     if (!line.occurrence(next, step.occurrence)) {
         return false;
     }
-    if (next >= line.size()) {
+    if (next >= count) {
         return line.missing("PIXELS after the label");
     }
-    return line.number(next, "of pixels", step.amount) && line.count(next + 1);
+    if (!line.number(next, "of pixels", step.amount)) {
+        return false;
+    }
+    ++next;
+    if (next < count && line.word(next) == "over") {
+        if (next + 1 == count) {
+            return line.missing("FRAMES after over");
+        }
+        if (!line.wholeNumber(next + 1, 1, 100000, "frames after over", step.frames)) {
+            return false;
+        }
+        next += 2;
+    }
+    if (next < count && line.word(next) == "hold") {
+        step.hold = true;
+        ++next;
+    }
+    return next == count || line.unexpected(next);
 }
 
 void describeDrag(const ScriptStep& step, std::ostream& out) {
     out << "drag " << quoted(step.text) << nth(step.occurrence) << ' ' << step.amount;
+    if (step.frames > 1) {
+        out << " over " << step.frames;
+    }
+    out << (step.hold ? " hold" : "");
 }
 
 void describeHover(const ScriptStep& step, std::ostream& out) {
@@ -149,7 +171,7 @@ void describeClose(const ScriptStep& step, std::ostream& out) {
 }
 
 void describeSet(const ScriptStep& step, std::ostream& out) {
-    out << "set " << quoted(step.text) << nth(step.occurrence);
+    out << (step.kind == StepKind::type ? "type " : "set ") << quoted(step.text) << nth(step.occurrence);
     for (const std::string& value : step.values) {
         out << ' ' << value;
     }
@@ -205,9 +227,19 @@ void describeScroll(const ScriptStep& step, std::ostream& out) {
     out << "scroll " << quoted(step.text) << (step.amount < 0 ? " down " : " up ") << step.frames;
 }
 
+// release
+
+// [SECTION] release, screenshot and expect
+bool parseRelease(const LineReader& line, ScriptStep&) {
+    return line.count(1);
+}
+
+void describeRelease(const ScriptStep&, std::ostream& out) {
+    out << "release";
+}
+
 // screenshot NAME
 
-// [SECTION] screenshot and expect
 // Letters, digits, '-', '_' and '.', not starting with a dot: the name stays inside the output folder.
 bool validFileName(const std::string& name) {
     return !name.empty() && name.size() <= 100 && name[0] != '.' &&
@@ -264,12 +296,21 @@ constexpr StepKindEntry kinds[] = {
      parseLabelled,
      step_runs::hover,
      describeHover},
-    {StepKind::drag, {"drag", "drag \"LABEL\" [@N] PIXELS", false}, parseDrag, step_runs::drag, describeDrag},
+    {StepKind::drag,
+     {"drag", "drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]", false},
+     parseDrag,
+     step_runs::drag,
+     describeDrag},
     {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, step_runs::close, describeClose},
     {StepKind::set,
      {"set", "set \"LABEL\" [@N] VALUE...", false},
      parseLabelled,
      step_runs::set,
+     describeSet},
+    {StepKind::type,
+     {"type", "type \"LABEL\" [@N] TEXT...", false},
+     parseLabelled,
+     step_runs::type,
      describeSet},
     {StepKind::move,
      {"move", "move forward|back|right|left|up|down METRES [over FRAMES]", false},
@@ -288,10 +329,11 @@ constexpr StepKindEntry kinds[] = {
      step_runs::scroll,
      describeScroll},
     {StepKind::dragMarker,
-     {"drag-marker", "drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]", false},
+     {"drag-marker", "drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]", false},
      parseDragMarker,
      step_runs::dragMarker,
      describeDragMarker},
+    {StepKind::release, {"release", "release", false}, parseRelease, step_runs::release, describeRelease},
     {StepKind::screenshot,
      {"screenshot", "screenshot NAME", false},
      parseScreenshot,

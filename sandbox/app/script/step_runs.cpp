@@ -40,7 +40,8 @@ Result<> hover(ReplayStage& stage, const ScriptStep& step) {
 }
 
 Result<> drag(ReplayStage& stage, const ScriptStep& step) {
-    return stage.world().drag(widgetOf(step), ImVec2(step.amount, 0.0f));
+    return stage.world().drag(widgetOf(step), ImVec2(step.amount, 0.0f),
+                              World::WidgetDrag{step.frames, step.hold});
 }
 
 Result<> close(ReplayStage& stage, const ScriptStep& step) {
@@ -49,6 +50,15 @@ Result<> close(ReplayStage& stage, const ScriptStep& step) {
 
 Result<> set(ReplayStage& stage, const ScriptStep& step) {
     return stage.world().set(widgetOf(step), step.values);
+}
+
+// The values joined by one blank, as set joins a text field's, typed one character a frame.
+Result<> type(ReplayStage& stage, const ScriptStep& step) {
+    std::string text;
+    for (const std::string& value : step.values) {
+        text += (text.empty() ? "" : " ") + value;
+    }
+    return stage.world().type(widgetOf(step), text);
 }
 
 // A share of the amount each frame: metres along the camera's axes, or degrees about them.
@@ -99,7 +109,11 @@ Result<> scroll(ReplayStage& stage, const ScriptStep& step) {
 Result<> dragMarker(ReplayStage& stage, const ScriptStep& step) {
     return stage.world().dragMarker(
         step.text, step.occurrence,
-        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape});
+        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape, step.hold});
+}
+
+Result<> release(ReplayStage& stage, const ScriptStep&) {
+    return stage.world().releaseMouse();
 }
 
 Result<> screenshot(ReplayStage& stage, const ScriptStep& step) {

@@ -4,9 +4,10 @@
 #include "sandbox/app/render/scene_lights.h"
 #include "sandbox/app/render/world_renderer.h"
 #include "sandbox/app/window/camera_control.h"
-#include "sandbox/app/window/glfw_key_codes.h"
 #include "sandbox/app/window/key_hints.h"
+#include "sandbox/app/window/window_input.h"
 #include "sandbox/app/world_options.h"
+#include "sandbox/standins/imgui/host_style.h"
 #include "sandbox/standins/imgui/real_imgui_table.h"
 #include "sandbox/standins/world/world.h"
 
@@ -21,9 +22,8 @@
 namespace sandbox::app {
 namespace {
 
-World* keyTarget = nullptr; // the world the window's key presses go to
-bool hintsShown = true;     // F1 hides and shows the key hints
-std::string lastGlfwError;  // GLFW's words for why it failed
+WindowInput* windowInput = nullptr; // where GLFW's key callbacks queue the keys
+std::string lastGlfwError;          // GLFW's words for why it failed
 
 void onGlfwError(int, const char* description) {
     lastGlfwError = description != nullptr ? description : "";
@@ -34,27 +34,29 @@ std::string glfwReason() {
     return lastGlfwError.empty() ? "" : ": " + lastGlfwError;
 }
 
-void onKey(GLFWwindow* window, int key, int, int action, int) {
-    if (keyTarget == nullptr || action == GLFW_REPEAT) {
-        return;
-    }
-    if (action == GLFW_PRESS && key == GLFW_KEY_F1) {
-        hintsShown = !hintsShown;
-    }
-    // Esc quits, unless it is being typed into a field, captured as the add-on's shortcut, or meant for what
-    // the mouse holds (a marker dragged in the picture, which Esc puts back).
-    if (action == GLFW_PRESS && key == GLFW_KEY_ESCAPE && !ImGui::GetIO().WantTextInput &&
-        !keyTarget->keyShortcutBeingCaptured() && !ImGui::IsAnyItemActive()) {
-        glfwSetWindowShouldClose(window, GLFW_TRUE);
-    }
-    for (const unsigned code : virtualKeysOf(key)) {
-        if (action == GLFW_PRESS) {
-            keyTarget->pressKey(code);
-        } else {
-            keyTarget->setKeyHeld(code, false);
-        }
+void onKey(GLFWwindow*, int key, int, int action, int) {
+    if (windowInput != nullptr) {
+        windowInput->keyEvent(key, action);
     }
 }
+
+void onCharacter(GLFWwindow*, unsigned codepoint) {
+    if (windowInput != nullptr) {
+        windowInput->characterEvent(codepoint);
+    }
+}
+
+// The host's runtime of the world, where the add-on asks for its keys.
+class WorldKeys final : public HostKeys {
+public:
+    explicit WorldKeys(World& world) : world_(world) {}
+    void keyDown(unsigned virtualKey) override { world_.pressKey(virtualKey); }
+    void keyUp(unsigned virtualKey) override { world_.setKeyHeld(virtualKey, false); }
+    bool shortcutBeingChosen() const override { return world_.keyShortcutBeingCaptured(); }
+
+private:
+    World& world_;
+};
 
 GlProc lookUp(const char* name) {
     return glfwGetProcAddress(name);
@@ -83,13 +85,15 @@ Result<GLFWwindow*> openWindow(const ScriptSettings& settings) {
 }
 
 // The window's frames until it is closed: the world in the window's ImGui frames, drawn under the overlay.
-void runFrames(GLFWwindow* window, World& world, WorldRenderer& renderer) {
+void runFrames(GLFWwindow* window, World& world, WorldRenderer& renderer, WindowInput& input) {
     const WorldScene scene = defaultWorld();
     CameraControl camera;
+    WorldKeys keys(world);
     const double start = glfwGetTime();
     double last = start;
-    while (glfwWindowShouldClose(window) == GLFW_FALSE) {
+    while (glfwWindowShouldClose(window) == GLFW_FALSE && !input.quitAsked()) {
         glfwPollEvents();
+        input.beforeFrame(ImGui::GetIO(), keys);
         const double now = glfwGetTime();
         camera.update(window, world, static_cast<float>(std::min(now - last, 0.1)));
         last = now;
@@ -97,8 +101,9 @@ void runFrames(GLFWwindow* window, World& world, WorldRenderer& renderer) {
         beginImGuiOpenGlFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
+        input.afterNewFrame();
         world.drawOverlay();
-        if (hintsShown) {
+        if (input.hintsShown()) {
             drawKeyHints();
         }
         renderRealImGuiFrame();
@@ -120,10 +125,16 @@ Result<> runInWindow(GLFWwindow* window, const ScriptSettings& settings) {
     Result<std::unique_ptr<WorldRenderer>> renderer = WorldRenderer::create(&lookUp);
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
+    applyHostStyle(ImGui::GetStyle());
     World world;
-    keyTarget = &world;
-    glfwSetKeyCallback(window, &onKey); // before the backend's, which calls it on
+    WindowInput input;
+    windowInput = &input;
     const bool backends = renderer && ImGui_ImplGlfw_InitForOpenGL(window, true);
+    if (backends) {
+        // In the backend's place: the keys are queued, and each frame gives Dear ImGui its share.
+        glfwSetKeyCallback(window, &onKey);
+        glfwSetCharCallback(window, &onCharacter);
+    }
     const bool drawing = backends && initImGuiOpenGl(&lookUp);
     Result<> outcome;
     if (!renderer) {
@@ -131,10 +142,10 @@ Result<> runInWindow(GLFWwindow* window, const ScriptSettings& settings) {
     } else if (!drawing) {
         outcome = failure("Dear ImGui's backends do not start in the window");
     } else if (outcome = world.start(worldOptionsFrom(settings), realImGuiTable()); outcome) {
-        runFrames(window, world, **renderer);
+        runFrames(window, world, **renderer, input);
         world.stop();
     }
-    keyTarget = nullptr;
+    windowInput = nullptr;
     if (drawing) {
         shutdownImGuiOpenGl();
     }

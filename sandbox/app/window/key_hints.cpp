@@ -20,7 +20,7 @@ constexpr const char* keyHints[] = {"Home: host window",
                                     "Shift: faster",
                                     "drag a light's marker: move it",
                                     "F1: hide these hints",
-                                    "Esc: quit"};
+                                    "Esc: close a popup, else quit"};
 
 // The hints in this many rows.
 std::string hintRows(std::size_t rows) {

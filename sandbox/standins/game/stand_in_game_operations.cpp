@@ -1,6 +1,7 @@
 // The game's operations that the add-on reaches through the objects' tables of virtual operations, and the
 // tables themselves.
 
+#include "platform/function_address.h"
 #include "sandbox/standins/game/class_name_hash.h"
 #include "sandbox/standins/game/light_defaults.h"
 #include "sandbox/standins/game/stand_in_game.h"
@@ -13,11 +14,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::uint64_t lightClassHash = gameClassNameHash(gameLightClassName);
-
-template <typename Function>
-void* tableEntry(Function* function) {
-    return reinterpret_cast<void*>(function);
-}
 
 bool zeroFilled(const void* block, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(block);
@@ -40,7 +36,7 @@ void StandInGame::unexpectedSlot(void* object) {
 template <std::size_t Count>
 std::array<void*, Count> StandInGame::unexpectedTable() {
     return [&]<std::size_t... Slots>(std::index_sequence<Slots...>) {
-        return std::array<void*, Count>{tableEntry(&unexpectedSlot<Slots>)...};
+        return std::array<void*, Count>{platform::functionAddress(&unexpectedSlot<Slots>)...};
     }
     (std::make_index_sequence<Count>{});
 }
@@ -48,11 +44,11 @@ std::array<void*, Count> StandInGame::unexpectedTable() {
 StandInGame::StandInGame()
     : registryTable_(unexpectedTable<8>()), classTable_(unexpectedTable<32>()),
       componentTable_(unexpectedTable<96>()) {
-    registryTable_[REDEngine::typeRegistrySlot::findClass] = tableEntry(&findClass);
-    classTable_[REDEngine::lightClassSlot::construct] = tableEntry(&construct);
-    classTable_[REDEngine::lightClassSlot::destroy] = tableEntry(&destroy);
-    componentTable_[REDEngine::lightComponentSlot::update] = tableEntry(&update);
-    componentTable_[REDEngine::lightComponentSlot::setIntensity] = tableEntry(&setIntensity);
+    registryTable_[REDEngine::typeRegistrySlot::findClass] = platform::functionAddress(&findClass);
+    classTable_[REDEngine::lightClassSlot::construct] = platform::functionAddress(&construct);
+    classTable_[REDEngine::lightClassSlot::destroy] = platform::functionAddress(&destroy);
+    componentTable_[REDEngine::lightComponentSlot::update] = platform::functionAddress(&update);
+    componentTable_[REDEngine::lightComponentSlot::setIntensity] = platform::functionAddress(&setIntensity);
     typeRegistry_.vtable = registryTable_.data();
     lightClass_.vtable = classTable_.data();
     lightClass_.instanceSize = lightInstanceSize;
@@ -101,7 +97,7 @@ void StandInGame::construct(void* lightClass, void* block) {
     call.object = lightClass;
     call.component = block;
     std::lock_guard guard(game.mutex_);
-    const bool known = std::find(game.blocks_.begin(), game.blocks_.end(), block) != game.blocks_.end();
+    const bool known = game.blockSet_.contains(block);
     call.accepted = block != nullptr && !known && zeroFilled(block, lightInstanceSize);
     game.calls_.push_back(call);
     if (!call.accepted) {
@@ -111,7 +107,9 @@ void StandInGame::construct(void* lightClass, void* block) {
     light.vtable = game.componentTable_.data();
     std::memcpy(block, &light, sizeof light); // the rest of the instance stays zero
     game.blocks_.push_back(block);
+    game.blockSet_.insert(block);
     game.live_.push_back(block);
+    game.liveSet_.insert(block);
 }
 
 void StandInGame::destroy(void* lightClass, void* component) {
@@ -122,11 +120,10 @@ void StandInGame::destroy(void* lightClass, void* component) {
     call.object = lightClass;
     call.component = component;
     std::lock_guard guard(game.mutex_);
-    const auto live = std::find(game.live_.begin(), game.live_.end(), component);
-    call.accepted = live != game.live_.end();
+    call.accepted = game.liveSet_.erase(component) > 0;
     game.calls_.push_back(call);
     if (call.accepted) {
-        game.live_.erase(live);
+        game.live_.erase(std::find(game.live_.begin(), game.live_.end(), component));
     }
 }
 
@@ -138,7 +135,7 @@ void StandInGame::update(void* component) {
     call.object = component;
     call.component = component;
     std::lock_guard guard(game.mutex_);
-    call.accepted = std::find(game.live_.begin(), game.live_.end(), component) != game.live_.end();
+    call.accepted = game.liveSet_.contains(component);
     game.calls_.push_back(call);
 }
 
@@ -151,7 +148,7 @@ void StandInGame::setIntensity(void* component, float intensity) {
     call.component = component;
     call.intensity = intensity;
     std::lock_guard guard(game.mutex_);
-    call.accepted = std::find(game.live_.begin(), game.live_.end(), component) != game.live_.end();
+    call.accepted = game.liveSet_.contains(component);
     game.calls_.push_back(call);
     if (call.accepted) {
         std::memcpy(static_cast<std::uint8_t*>(component) + offsetof(REDEngine::entLightComponent, intensity),

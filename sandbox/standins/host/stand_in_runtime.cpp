@@ -1,4 +1,5 @@
 #include "sandbox/standins/host/stand_in_runtime.h"
+#include "platform/function_address.h"
 
 #include <cstddef>
 #include <type_traits>
@@ -52,7 +53,7 @@ struct Table {
     std::array<void*, tableSize> slots{};
     template <typename Function>
     void set(std::size_t slot, Function* function) {
-        slots[slot] = reinterpret_cast<void*>(function);
+        slots[slot] = platform::functionAddress(function);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -53,6 +54,9 @@ public:
     void clickCloseBox(std::string windowName);
     // A click at this place of the display, on whatever lies there; or a drag from there.
     void clickAt(ImVec2 place);
+    // The mouse over this place turns the wheel by this many notches (positive: away from the user, which
+    // scrolls a window up) on the next frame, as a backend hands the wheel to Dear ImGui.
+    void turnWheelAt(ImVec2 place, float notches);
     void dragAt(ImVec2 place, ImVec2 by, DragManner manner);
     ImVec2 displaySize() const noexcept { return displaySize_; }
     // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` while
@@ -62,6 +66,10 @@ public:
     bool clickPending() const noexcept { return pointer_.pending(); }
     // The coming frame is the one a drag that asked for it stays held at its end.
     bool holdingAtDragEnd() const noexcept { return pointer_.holdingAtEnd(); }
+    // A drag that keeps holding has ended its motion, and the button stays down there until it is let go;
+    // the frames after releaseMouse() let it go.
+    bool mouseHeld() const noexcept { return pointer_.held(); }
+    void releaseMouse() noexcept { pointer_.release(); }
 
     // The occurrence-th widget with this label in a frame gets these values, as a user types them
     // (widget_values.h): on the next frame that draws it, the widget is drawn, its value becomes the one
@@ -76,6 +84,14 @@ public:
     // from the next frame on (or no longer), the Control, Shift and Alt keys (either of each) as the
     // modifiers, and the keys that Dear ImGui names mapped to their codes.
     void setKeyDown(unsigned virtualKey, bool down);
+
+    // Characters typed on the keyboard, one a frame from the next frame on (a character of several UTF-8
+    // bytes in one), given to Dear ImGui as a host's backend gives it what a player types: into whatever
+    // widget has the keyboard then.
+    void typeText(const std::string& text);
+    bool typingPending() const noexcept { return typedUpTo_ < typing_.size(); }
+    // What Ctrl+V pastes.
+    void setClipboardText(const std::string& text);
 
     // The texts (tooltips' too), and the buttons' labels, the last frame drew, in order.
     const std::vector<std::string>& texts() const noexcept { return texts_; }
@@ -99,6 +115,9 @@ private:
     SessionPointer pointer_;
     std::optional<Setting> setting_;
     bool keysDown_[256] = {};
+    std::string typing_;
+    std::size_t typedUpTo_ = 0;
+    std::optional<std::pair<ImVec2, float>> wheel_;
     Result<> settingOutcome_;
     std::vector<std::string> texts_;
     std::vector<std::string> buttons_;

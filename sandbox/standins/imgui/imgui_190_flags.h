@@ -3,17 +3,19 @@
 // The Dear ImGui 1.90 (docking) flag bits that Debian's 1.86 numbers otherwise or lacks, by their 1.90
 // names: what the real table renumbers when it serves the 1.90 layout over 1.86 (flags_for_1_86.cpp), and
 // its key numbers (real_imgui_table.cpp).
-// Every other bit is alike in both. Values from 1.90.0's imgui.h.
+// Every other bit is alike in both. Values from 1.90.0's imgui.h; those the add-on passes itself are its
+// own declarations' (host/imgui_flags.h), named here once more, not numbered again.
 
+#include "host/imgui_flags.h"
 #include "host/imgui_types.h"
 
 namespace sandbox::imgui190 {
 
 namespace window {
-inline constexpr host::imgui::ImGuiWindowFlags noNavInputs = 1 << 16;
-inline constexpr host::imgui::ImGuiWindowFlags noNavFocus = 1 << 17;
+using host::imgui::windowFlags::noDocking;
+using host::imgui::windowFlags::noNavFocus;
+using host::imgui::windowFlags::noNavInputs;
 inline constexpr host::imgui::ImGuiWindowFlags unsavedDocument = 1 << 18;
-inline constexpr host::imgui::ImGuiWindowFlags noDocking = 1 << 19;
 inline constexpr host::imgui::ImGuiWindowFlags dockNodeHost = 1 << 29;
 inline constexpr host::imgui::ImGuiWindowFlags alwaysUseWindowPadding = 1 << 30;
 } // namespace window
@@ -31,7 +33,7 @@ inline constexpr host::imgui::ImGuiHoveredFlags noNavOverride = 1 << 11;
 inline constexpr host::imgui::ImGuiHoveredFlags forTooltip = 1 << 12;
 inline constexpr host::imgui::ImGuiHoveredFlags stationary = 1 << 13;
 inline constexpr host::imgui::ImGuiHoveredFlags delayNone = 1 << 14;
-inline constexpr host::imgui::ImGuiHoveredFlags delayShort = 1 << 15;
+using host::imgui::hoveredFlags::delayShort;
 inline constexpr host::imgui::ImGuiHoveredFlags delayNormal = 1 << 16;
 inline constexpr host::imgui::ImGuiHoveredFlags noSharedDelay = 1 << 17;
 } // namespace hovered
@@ -45,8 +47,8 @@ inline constexpr host::imgui::ImGuiKey a = 546;
 inline constexpr host::imgui::ImGuiKey c = 548;
 inline constexpr host::imgui::ImGuiKey v = 567;
 inline constexpr host::imgui::ImGuiKey x = 569;
-inline constexpr host::imgui::ImGuiKey y = 570;
-inline constexpr host::imgui::ImGuiKey z = 571;
+using host::imgui::key::y;
+using host::imgui::key::z;
 } // namespace key
 
 } // namespace sandbox::imgui190

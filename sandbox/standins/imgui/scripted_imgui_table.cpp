@@ -76,6 +76,11 @@ void ScriptedImGuiTable::collapse(std::string windowName) {
     state_->collapsed.push_back(Answer{WidgetName{std::move(windowName), 1}, {}, false});
 }
 
+void ScriptedImGuiTable::scrollList(int firstItem, int itemsInView) {
+    state_->firstItemInView = firstItem;
+    state_->itemsInView = itemsInView;
+}
+
 void ScriptedImGuiTable::setTime(double seconds) {
     state_->time = seconds;
 }
@@ -100,6 +105,7 @@ bool ScriptedImGuiTable::isPopupOpen(std::string_view name) const {
 
 void ScriptedImGuiTable::beginFrame() {
     state_->lines.clear();
+    state_->polylines.clear();
 }
 
 void ScriptedImGuiTable::endFrame() {
@@ -112,6 +118,11 @@ void ScriptedImGuiTable::endFrame() {
     }
     s.leaveScope();
     s.scopes.push_back(Scope{});
+    for (const auto& clipper : s.clippers) {
+        static_cast<void>(clipper);
+        s.problem("a list clipper was built and not destroyed");
+    }
+    s.clippers.clear();
 
     s.unused.clear();
     s.listUnused(s.clicks, "click");
@@ -141,6 +152,10 @@ void ScriptedImGuiTable::frame(const std::function<void()>& draw) {
 
 const std::vector<std::string>& ScriptedImGuiTable::transcript() const {
     return state_->lines;
+}
+
+const std::vector<ScriptedPolyline>& ScriptedImGuiTable::polylines() const {
+    return state_->polylines;
 }
 
 const std::vector<std::string>& ScriptedImGuiTable::problems() const {

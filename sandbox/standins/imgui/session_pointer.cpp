@@ -45,7 +45,7 @@ void SessionPointer::drawn(WidgetFinder::Kind kind, const char* label, int occur
 void SessionPointer::feed(ImGuiIO& io) const {
     if (phase_ == Phase::hovering || phase_ == Phase::pressing) {
         io.MousePos = at_;
-    } else if (phase_ == Phase::dragging || phase_ == Phase::holding) {
+    } else if (phase_ == Phase::dragging || phase_ == Phase::holding || phase_ == Phase::held) {
         const float along = static_cast<float>(dragFrame_) / static_cast<float>(manner_.frames);
         io.MousePos = ImVec2(at_.x + dragBy_.x * along, at_.y + dragBy_.y * along);
     }
@@ -72,10 +72,14 @@ void SessionPointer::advance() {
         if (drags() && dragFrame_ < manner_.frames) {
             phase_ = Phase::dragging;
             ++dragFrame_;
+        } else if (manner_.keepHolding) {
+            phase_ = Phase::held;
         } else {
             phase_ = manner_.holdAtEnd && phase_ != Phase::pressing ? Phase::holding : Phase::releasing;
         }
         break;
+    case Phase::held:
+        break; // until release()
     case Phase::holding:
     case Phase::releasing:
     case Phase::idle:

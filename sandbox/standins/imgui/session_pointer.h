@@ -4,8 +4,8 @@
 // frames that follow as a hand would make it. It follows its target where each frame draws it (the session
 // tells it), moves onto it, waits until ImGui reports it hovered, goes down for one frame, moves while held
 // for a drag (spread over as many frames as the drag asks, Shift held throughout if it asks), stays down one
-// frame more where the drag ended if asked (for a key pressed before letting go), and goes up. Aimed only to
-// hover, it stays on the widget once ImGui reports it hovered.
+// frame more where the drag ended if asked (for a key pressed before letting go), or until it is let go, and
+// goes up. Aimed only to hover, it stays on the widget once ImGui reports it hovered.
 
 #include "sandbox/standins/imgui/widget_finder.h"
 
@@ -15,9 +15,10 @@ namespace sandbox {
 
 // How a drag goes, beyond where the mouse goes.
 struct DragManner {
-    int frames = 1;         // the motion spread over this many frames, from 1
-    bool shift = false;     // Shift held from the press to the letting go
-    bool holdAtEnd = false; // one frame more held still where the motion ended
+    int frames = 1;           // the motion spread over this many frames, from 1
+    bool shift = false;       // Shift held from the press to the letting go
+    bool holdAtEnd = false;   // one frame more held still where the motion ended
+    bool keepHolding = false; // held still where the motion ended until release()
 };
 
 class SessionPointer {
@@ -32,6 +33,13 @@ public:
     bool pending() const noexcept { return phase_ != Phase::idle; }
     // The coming frame is the one held still at the end of a drag.
     bool holdingAtEnd() const noexcept { return phase_ == Phase::holding; }
+    // A drag that keeps holding has ended its motion: the button stays down there until release().
+    bool held() const noexcept { return phase_ == Phase::held; }
+    void release() noexcept {
+        if (phase_ == Phase::held) {
+            phase_ = Phase::releasing;
+        }
+    }
 
     // The occurrence-th widget (or close box) with this label was drawn this frame, there.
     void drawn(WidgetFinder::Kind kind, const char* label, int occurrence, ImVec2 centre, bool hovered);
@@ -41,11 +49,12 @@ public:
     void advance();
 
 private:
-    enum class Phase { idle, seeking, hovering, pressing, dragging, holding, releasing };
+    enum class Phase { idle, seeking, hovering, pressing, dragging, holding, held, releasing };
 
     bool drags() const { return dragBy_.x != 0 || dragBy_.y != 0; }
     bool down() const {
-        return phase_ == Phase::pressing || phase_ == Phase::dragging || phase_ == Phase::holding;
+        return phase_ == Phase::pressing || phase_ == Phase::dragging || phase_ == Phase::holding ||
+               phase_ == Phase::held;
     }
 
     Phase phase_ = Phase::idle;

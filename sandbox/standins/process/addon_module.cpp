@@ -4,23 +4,17 @@
 
 #include "addon/camera_tools_link.h"
 #include "addon/module_exports.h"
+#include "platform/function_address.h"
 
 namespace sandbox {
-namespace {
-
-template <typename Function>
-void* address(Function* function) {
-    return reinterpret_cast<void*>(function);
-}
-
-} // namespace
 
 sandbox::StandInProcess::Module& installAddonModule(sandbox::StandInProcess& process) {
     auto& module = process.addModule("SolmaraAddon.addon");
     process.addExport(module, "NAME", const_cast<void*>(static_cast<const void*>(&NAME)));
     process.addExport(module, "DESCRIPTION", const_cast<void*>(static_cast<const void*>(&DESCRIPTION)));
-    process.addExport(module, "connectFromCameraTools", address(&connectFromCameraTools));
-    process.addExport(module, "getDataFromCameraToolsBuffer", address(&getDataFromCameraToolsBuffer));
+    process.addExport(module, "connectFromCameraTools", platform::functionAddress(&connectFromCameraTools));
+    process.addExport(module, "getDataFromCameraToolsBuffer",
+                      platform::functionAddress(&getDataFromCameraToolsBuffer));
     return module;
 }
 

@@ -89,20 +89,40 @@ public:
     Result<> hover(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
     Result<> clickAt(ImVec2 place);            // whatever lies there
-    Result<> drag(const WidgetName& widget, ImVec2 by);
+    // A widget dragged by `by` pixels over `frames` frames; with `keepHolding`, the button stays down where
+    // the drag ended, the step after it drawn, until releaseMouse(), as for a marker below.
+    struct WidgetDrag {
+        int frames = 1;
+        bool keepHolding = false;
+    };
+    Result<> drag(const WidgetName& widget, ImVec2 by, const WidgetDrag& manner);
+    Result<> drag(const WidgetName& widget, ImVec2 by) { return drag(widget, by, WidgetDrag{}); }
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
     // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,
     // Esc is pressed while it is still held where the drag ended, before it is let go. The user sees where
-    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked.
+    // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked. With
+    // `keepHolding`, the button stays down where the drag ended, the step after it drawn, until
+    // releaseMouse(); the verbs that use the mouse refuse until then.
     struct MarkerDrag {
         ImVec2 by;
         int frames = 1;
         bool shift = false;
         bool escape = false;
+        bool keepHolding = false;
     };
     Result<> dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag);
+    // Lets go of the button that a drag (of a widget or a marker) kept holding, and what that did shows in
+    // the frame after.
+    Result<> releaseMouse();
+    bool mouseHeld() const noexcept { return session_ && session_->mouseHeld(); }
     Result<> set(const WidgetName& widget, std::vector<std::string> values);
+    // The field clicked, which gives it the keyboard (and puts the cursor where it clicks: after a short
+    // text), then the text typed into it one character a frame, as a hand types it; the field keeps the
+    // keyboard afterwards. typeKeys types without the click, into whatever has the keyboard.
     Result<> type(const WidgetName& field, const std::string& text);
+    void typeKeys(const std::string& text);
+    // What Ctrl+V pastes.
+    void setClipboardText(const std::string& text);
     // Down in one frame, up in the next; the modifiers (such as Control) held from that frame on until the
     // key is up, and let go in the frame after.
     void press(unsigned keyCode, const std::vector<unsigned>& modifiers = {});

@@ -3,10 +3,10 @@
 
 #include "sandbox/standins/world/world.h"
 
-#include "lights/light_list.h"
-#include "lights/light_marker_drawing.h"
-#include "lights/light_markers.h"
-#include "lights/light_markers_overlay.h"
+#include "lights/markers/light_marker_drawing.h"
+#include "lights/markers/light_markers.h"
+#include "lights/markers/light_markers_overlay.h"
+#include "lights/model/light_list.h"
 
 #include <optional>
 #include <utility>
@@ -17,6 +17,7 @@ namespace sandbox {
 namespace {
 
 const char* const notHeadless = "the world draws in its user's frames, not headless";
+const char* const stillHeld = "the mouse still holds a marker or a widget down: release comes first";
 constexpr unsigned escapeKey = 0x1B;
 
 } // namespace
@@ -36,6 +37,9 @@ Result<> World::click(const WidgetName& widget) {
     if (!session_) {
         return failure(notHeadless);
     }
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
+    }
     session_->click(widget.label, widget.occurrence);
     if (!frameUntilClicked()) {
         return failure("no widget \"" + widget.label + "\" to click");
@@ -46,6 +50,9 @@ Result<> World::click(const WidgetName& widget) {
 Result<> World::hover(const WidgetName& widget) {
     if (!session_) {
         return failure(notHeadless);
+    }
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
     }
     session_->hover(widget.label, widget.occurrence);
     if (!frameUntilClicked()) {
@@ -59,6 +66,9 @@ Result<> World::close(const std::string& window) {
     if (!session_) {
         return failure(notHeadless);
     }
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
+    }
     session_->clickCloseBox(window);
     if (!frameUntilClicked()) {
         return failure("no window \"" + window + "\" with a close box");
@@ -70,6 +80,9 @@ Result<> World::clickAt(ImVec2 place) {
     if (!session_) {
         return failure(notHeadless);
     }
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
+    }
     session_->clickAt(place);
     if (!frameUntilClicked()) {
         return failure("the mouse never went down"); // a place is always there: this does not happen
@@ -77,20 +90,33 @@ Result<> World::clickAt(ImVec2 place) {
     return {};
 }
 
-Result<> World::drag(const WidgetName& widget, ImVec2 by) {
+Result<> World::drag(const WidgetName& widget, ImVec2 by, const WidgetDrag& manner) {
     if (!session_) {
         return failure(notHeadless);
     }
-    session_->drag(widget.label, by, widget.occurrence);
-    if (!frameUntilClicked()) {
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
+    }
+    session_->drag(widget.label, by, widget.occurrence,
+                   DragManner{manner.frames, false, false, manner.keepHolding});
+    for (int i = 0;
+         i < framesToReachAWidget + manner.frames - 1 && session_->clickPending() && !session_->mouseHeld();
+         ++i) {
+        frame();
+    }
+    if (session_->clickPending() && !session_->mouseHeld()) {
         return failure("no widget \"" + widget.label + "\" to drag");
     }
+    frame(); // what the drag did shows in the next frame
     return {};
 }
 
 Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag) {
     if (!session_) {
         return failure(notHeadless);
+    }
+    if (session_->mouseHeld()) {
+        return failure(stillHeld);
     }
     const ImVec2 display = session_->displaySize();
     const std::optional<SolmaraAddon::PictureView> view = SolmaraAddon::lightMarkersView(
@@ -110,9 +136,12 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
     if (!grip) {
         return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
     }
-    session_->dragAt(ImVec2(grip->x, grip->y), drag.by, DragManner{drag.frames, drag.shift, drag.escape});
+    session_->dragAt(ImVec2(grip->x, grip->y), drag.by,
+                     DragManner{drag.frames, drag.shift, drag.escape, drag.keepHolding});
     bool escaped = false;
-    for (int i = 0; i < framesToReachAWidget + drag.frames + 2 && session_->clickPending(); ++i) {
+    for (int i = 0;
+         i < framesToReachAWidget + drag.frames + 2 && session_->clickPending() && !session_->mouseHeld();
+         ++i) {
         if (drag.escape && session_->holdingAtDragEnd() && !escaped) {
             pressKey(escapeKey); // down in the frame held at the drag's end
             escaped = true;
@@ -122,10 +151,25 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
         frame();
     }
     setKeyHeld(escapeKey, false);
-    if (session_->clickPending()) {
+    if (session_->clickPending() && !session_->mouseHeld()) {
         return failure("the mouse never let go of the marker of \"" + lightLabel + "\""); // does not happen
     }
     frame(); // what the drag did shows in the next frame
+    return {};
+}
+
+Result<> World::releaseMouse() {
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    if (!session_->mouseHeld()) {
+        return failure("the mouse holds no marker or widget down to let go of");
+    }
+    session_->releaseMouse();
+    while (session_->clickPending()) {
+        frame(); // one frame: the button goes up
+    }
+    frame(); // what letting go did shows in the next frame
     return {};
 }
 
@@ -148,7 +192,31 @@ Result<> World::set(const WidgetName& widget, std::vector<std::string> values) {
 }
 
 Result<> World::type(const WidgetName& field, const std::string& text) {
-    return set(field, {text});
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    if (Result<> clicked = click(field); !clicked) {
+        return failure("no field \"" + field.label + "\" to type into");
+    }
+    typeKeys(text);
+    return {};
+}
+
+void World::typeKeys(const std::string& text) {
+    if (!session_) {
+        return;
+    }
+    session_->typeText(text);
+    while (session_->typingPending()) {
+        frame();
+    }
+    frame(); // what the last key did shows in the next frame
+}
+
+void World::setClipboardText(const std::string& text) {
+    if (session_) {
+        session_->setClipboardText(text);
+    }
 }
 
 void World::press(unsigned keyCode, const std::vector<unsigned>& modifiers) {

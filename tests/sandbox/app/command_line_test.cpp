@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
 
 using sandbox::Result;
 using sandbox::app::CommandLine;
+using sandbox::app::defaultDataDirectory;
 using sandbox::app::parseCommandLine;
 
 Result<CommandLine> parsed(std::vector<const char*> arguments) {
@@ -39,6 +41,22 @@ TEST(CommandLine, NoOptionsMeanTheWindow) {
     ASSERT_TRUE(command);
     EXPECT_TRUE(command->scriptPath.empty());
     EXPECT_FALSE(command->cameraToolsDelayGiven);
+}
+
+TEST(CommandLine, TheWindowsDataFolderIsTheOneGivenOrOneInTheBuildTree) {
+    const auto given = parsed({"--data", "my-folder"});
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->dataDirectory, "my-folder");
+    const auto none = parsed({});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->dataDirectory.empty());
+    const std::filesystem::path fallback = defaultDataDirectory();
+    EXPECT_TRUE(fallback.is_absolute()) << fallback;
+    EXPECT_EQ(fallback.filename(), "window-data");
+    const std::filesystem::path source = SOLMARA_SOURCE_DIR;
+    EXPECT_TRUE(fallback.string().starts_with((source / "build").string()) ||
+                !fallback.string().starts_with(source.string()))
+        << "in a checkout, the window's files stay in its build folder: " << fallback;
 }
 
 TEST(CommandLine, TheCameraToolsDelayIsSecondsOrNever) {
@@ -78,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "the option --leave-out-site needs a value: --leave-out-site NAME"},
         WrongOptions{{"--fullscreen"},
                      "unknown option \"--fullscreen\"; options are --script FILE, --out DIR, "
-                     "--leave-out-site NAME, --light-sets DIR, --camera-tools-delay SECONDS|never, "
-                     "--help"},
+                     "--leave-out-site NAME, --light-sets DIR, --data DIR, --camera-tools-delay "
+                     "SECONDS|never, --help"},
         WrongOptions{{"--light-sets", "sets"},
                      "--light-sets DIR needs --script FILE, the replay that starts with them"},
+        WrongOptions{{"--script", "a.script", "--out", "out", "--data", "data"},
+                     "--data DIR is the window's folder; a replay keeps the add-on's files in --out DIR"},
         WrongOptions{{"--leave-out-site", "AOB_NOTHING"},
                      "--leave-out-site needs a code site of the game, got \"AOB_NOTHING\"; sites are "
                      "AOB_SOLMARA_OFFSET_GAMEENGINE, AOB_SOLMARA_OFFSET_RENDERINGSYSTEM, "

@@ -88,13 +88,53 @@ TEST_F(ProgramMessages, AScriptThatCannotBeReplayedIsBadInputAndNothingRuns) {
     }
 }
 
-TEST_F(ProgramMessages, AnOutputFolderThatCannotBeMadeFailsTheReplayWithTheSystemsReason) {
+TEST_F(ProgramMessages, AnOutputFolderThatCannotBeMadeIsBadInputWithTheSystemsReason) {
     const ProgramRun result = run("--script " + script("ok.script", "wait 1\n") + " --out /proc/nope/out");
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(
         result.err,
         "solmara-sandbox: cannot make the output folder \"/proc/nope/out\": No such file or directory\n");
     EXPECT_EQ(result.out, "") << "no success line after a failure";
+}
+
+// Every fault in what the program is given, in its options or in the files and folders they name, ends it
+// with 2 before anything runs: a message naming the fault, nothing on the standard output, no summary.
+TEST_F(ProgramMessages, BadOptionsAndFoldersTheyNameAreBadInputAndNothingRuns) {
+    const std::string ok = script("ok.script", "wait 1\n");
+    const std::string aFile = script("notes.txt", "not a folder\n");
+    const std::string out = this->out();
+    const struct {
+        std::string arguments;
+        std::string error; // the message's start, after "solmara-sandbox: "
+    } cases[] = {
+        {"--fly", "unknown option \"--fly\"; options are --script FILE, --out DIR,"},
+        {"--script", "the option --script needs a value: --script FILE"},
+        {"--script " + ok, "--script FILE needs --out DIR"},
+        {"--out " + out, "--out DIR needs --script FILE"},
+        {"--light-sets " + folder_.string(), "--light-sets DIR needs --script FILE"},
+        {"--camera-tools-delay soon",
+         "--camera-tools-delay needs seconds from 0 to 3600, or never, got \"soon\""},
+        {"--camera-tools-delay -1",
+         "--camera-tools-delay needs seconds from 0 to 3600, or never, got \"-1\""},
+        {"--leave-out-site AOB_NOPE", "--leave-out-site needs a code site of the game, got \"AOB_NOPE\""},
+        {"--script " + ok + " --out " + out + " --data " + out, "--data DIR is the window's folder"},
+        {"--script /nonexistent.script --out " + out, "cannot read the script \"/nonexistent.script\""},
+        {"--script " + ok + " --out " + out + " --light-sets /nonexistent",
+         "cannot read the folder of light sets \"/nonexistent\": No such file or directory"},
+        {"--script " + ok + " --out " + out + " --light-sets " + aFile,
+         "cannot read the folder of light sets \"" + aFile + "\": Not a directory"},
+        {"--script " + ok + " --out " + aFile, "cannot make the output folder \"" + aFile + "\""},
+        {"--data /proc/nope/data",
+         "cannot make the data folder \"/proc/nope/data\": No such file or directory"},
+    };
+    for (const auto& each : cases) {
+        const ProgramRun result = run(each.arguments, "env -u DISPLAY -u WAYLAND_DISPLAY");
+        EXPECT_EQ(result.exitCode, 2) << each.arguments << "\n" << result.err;
+        EXPECT_TRUE(result.err.starts_with("solmara-sandbox: " + each.error)) << each.arguments << "\n"
+                                                                              << result.err;
+        EXPECT_EQ(result.out, "") << each.arguments;
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "out" / "summary.txt")) << each.arguments;
+    }
 }
 
 TEST_F(ProgramMessages, AFailedStepNamesItsLineAndWhereTheSummaryIs) {
@@ -138,7 +178,7 @@ TEST_F(ProgramMessages, AReplayStartsWithTheLightSetsItIsGivenAndOtherwiseWithNo
 
     const ProgramRun missing =
         run("--script " + load + " --out " + out() + " --light-sets " + (folder_ / "nope").string());
-    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "solmara-sandbox: cannot read the folder of light sets \"" +
                                (folder_ / "nope").string() + "\": No such file or directory\n");
 }
@@ -153,8 +193,13 @@ TEST_F(ProgramMessages, AComboWithoutTheItemGivenListsItsItems) {
                                          "\"Point\", \"Spot\", \"Area\"");
 }
 
+// The window names its data folder as it starts, making it, before it looks for a display.
 TEST_F(ProgramMessages, TheWindowWithoutADisplaySaysWhyAndHowToReplayInstead) {
-    const ProgramRun result = run("", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    const std::filesystem::path data = folder_ / "window" / "data";
+    const ProgramRun result = run("--data " + data.string(), "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.out, "The add-on's files (SolmaraAddon.ini, SolmaraAddon.log, SolmaraLights): " +
+                              data.string() + "\n");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(
         std::regex_match(result.err, std::regex("solmara-sandbox: no display for the window: .+ \\(a "

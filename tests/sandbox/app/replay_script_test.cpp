@@ -78,11 +78,36 @@ TEST(ReplayScript, MovesAndTurnsMaySpreadOverFrames) {
     EXPECT_EQ(script.steps[1].frames, 1);
 }
 
-TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEsc) {
+TEST(ReplayScript, AWidgetDragMayTakeFramesAndKeepHolding) {
+    const ReplayScript script = parsed("drag \"Intensity\" 80\n"
+                                       "drag \"Outer angle\" @2 -30.5 over 10 hold\n"
+                                       "drag \"Radius\" 5 hold\n"
+                                       "release\n");
+    ASSERT_EQ(script.steps.size(), 4u);
+    const ScriptStep& plain = script.steps[0];
+    EXPECT_EQ(plain.kind, StepKind::drag);
+    EXPECT_FLOAT_EQ(plain.amount, 80.0f);
+    EXPECT_EQ(plain.frames, 1);
+    EXPECT_FALSE(plain.hold);
+    EXPECT_EQ(describe(plain), "drag \"Intensity\" 80");
+    const ScriptStep& held = script.steps[1];
+    EXPECT_EQ(held.occurrence, 2);
+    EXPECT_FLOAT_EQ(held.amount, -30.5f);
+    EXPECT_EQ(held.frames, 10);
+    EXPECT_TRUE(held.hold);
+    EXPECT_EQ(describe(held), "drag \"Outer angle\" @2 -30.5 over 10 hold");
+    EXPECT_TRUE(script.steps[2].hold);
+    EXPECT_EQ(script.steps[2].frames, 1);
+    EXPECT_EQ(script.steps[3].kind, StepKind::release);
+}
+
+TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEscOrKeepHolding) {
     const ReplayScript script = parsed("drag-marker \"Key light\" 120 -40.5\n"
                                        "drag-marker \"Light 2\" @2 0 30 over 12 shift escape\n"
-                                       "drag-marker \"Light 3\" -5 0 escape\n");
-    ASSERT_EQ(script.steps.size(), 3u);
+                                       "drag-marker \"Light 3\" -5 0 escape\n"
+                                       "drag-marker \"Light 3\" -5 0 over 4 hold shift\n"
+                                       "release\n");
+    ASSERT_EQ(script.steps.size(), 5u);
     const ScriptStep& plain = script.steps[0];
     EXPECT_EQ(plain.kind, StepKind::dragMarker);
     EXPECT_EQ(plain.text, "Key light");
@@ -95,7 +120,12 @@ TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEsc) {
     EXPECT_EQ(full.frames, 12);
     EXPECT_TRUE(full.shift && full.escape);
     EXPECT_EQ(describe(full), "drag-marker \"Light 2\" @2 0 30 over 12 shift escape");
-    EXPECT_TRUE(script.steps[2].escape && !script.steps[2].shift);
+    EXPECT_TRUE(script.steps[2].escape && !script.steps[2].shift && !script.steps[2].hold);
+    const ScriptStep& held = script.steps[3];
+    EXPECT_TRUE(held.hold && held.shift && !held.escape);
+    EXPECT_EQ(describe(held), "drag-marker \"Light 3\" -5 0 over 4 shift hold");
+    EXPECT_EQ(script.steps[4].kind, StepKind::release);
+    EXPECT_EQ(describe(script.steps[4]), "release");
 }
 
 struct BadLine {
@@ -116,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click \"Create light", "the quote at column 7 is not closed"},
         BadLine{"fly away",
                 "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
-                "leave-out-site, wait, press, hold, click, hover, drag, close, set, move, turn, place, "
-                "scroll, drag-marker, screenshot, expect"},
+                "leave-out-site, wait, press, hold, click, hover, drag, close, set, type, move, turn, place, "
+                "scroll, drag-marker, release, screenshot, expect"},
         BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
         BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
         BadLine{"wait", "wait needs FRAMES: wait FRAMES"},
@@ -139,9 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click \"X\" now", "unexpected \"now\": click \"LABEL\" [@N]"},
         BadLine{"close \"X\" @2", "unexpected \"@2\": close \"WINDOW\""},
         BadLine{"hover \"Undo\" now", "unexpected \"now\": hover \"LABEL\" [@N]"},
-        BadLine{"drag \"Intensity\"", "drag needs PIXELS: drag \"LABEL\" [@N] PIXELS"},
-        BadLine{"drag \"Intensity\" @2", "drag needs PIXELS after the label: drag \"LABEL\" [@N] PIXELS"},
+        BadLine{"drag \"Intensity\"", "drag needs PIXELS: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" @2",
+                "drag needs PIXELS after the label: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
         BadLine{"drag \"Intensity\" far", "drag needs a number of pixels, got \"far\""},
+        BadLine{"drag \"Intensity\" 5 over",
+                "drag needs FRAMES after over: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" 5 over 0", "drag needs 1 to 100000 frames after over, got \"0\""},
+        BadLine{"drag \"Intensity\" 5 hold over 3",
+                "unexpected \"over\": drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" 5 hold hold",
+                "unexpected \"hold\": drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
         BadLine{"set \"Radius\"", "set needs a VALUE after the label: set \"LABEL\" [@N] VALUE..."},
         BadLine{"move sideways 2", "move goes forward, back, right, left, up or down, got \"sideways\""},
         BadLine{"move left", "move needs METRES: move forward|back|right|left|up|down METRES [over FRAMES]"},
@@ -154,16 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             "drag-marker \"Light 1\" 20",
             "drag-marker needs RIGHT and DOWN in pixels after the label: drag-marker \"LABEL\" [@N] RIGHT "
-            "DOWN [over FRAMES] [shift] [escape]"},
+            "DOWN [over FRAMES] [shift] [escape|hold]"},
         BadLine{"drag-marker \"Light 1\" 20 down", "drag-marker needs a number of pixels down, got \"down\""},
         BadLine{"drag-marker \"Light 1\" 20 5 over",
                 "drag-marker needs FRAMES after over: drag-marker \"LABEL\" "
-                "[@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
+                "[@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
         BadLine{"drag-marker \"Light 1\" 20 5 shift shift",
-                "unexpected \"shift\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
+                "unexpected \"shift\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] "
+                "[escape|hold]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 slowly", "unexpected \"slowly\": drag-marker \"LABEL\" [@N] "
+                                                       "RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
         BadLine{
-            "drag-marker \"Light 1\" 20 5 slowly",
-            "unexpected \"slowly\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape]"},
+            "drag-marker \"Light 1\" 20 5 escape hold",
+            "unexpected \"hold\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 hold escape",
+                "unexpected \"escape\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] "
+                "[escape|hold]"},
+        BadLine{"release now", "unexpected \"now\": release"},
         BadLine{"screenshot ../escape", "screenshot takes a file name of up to 100 letters, digits, \"-\", "
                                         "\"_\" and \".\", not beginning with \".\", got \"../escape\""},
         BadLine{"expect light 2", "unexpected \"light\": expect lights N"},

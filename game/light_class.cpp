@@ -1,0 +1,7 @@
+#include "game/light_class.h"
+
+namespace SolmaraAddon {
+
+std::atomic<REDEngine::LightClass*> lightClass{nullptr};
+
+} // namespace SolmaraAddon

@@ -1,7 +1,0 @@
-#include "lights/light_class.h"
-
-namespace SolmaraAddon {
-
-std::atomic<REDEngine::LightClass*> lightClass{nullptr};
-
-} // namespace SolmaraAddon
