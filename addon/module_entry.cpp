@@ -2,10 +2,15 @@
 
 #include "addon/camera_tools_link.h"
 #include "addon/event_handlers.h"
+#include "addon/module_lifetime.h"
+#include "addon/startup.h"
+#include "diagnostics/globals.h"
 #include "host/gui.h"
 #include "host/host_entry_points.h"
 #include "host/imgui_function_table.h"
+#include "lightsets/automatic_save.h"
 #include "platform/function_address.h"
+#include "platform/slim_lock.h"
 
 #include <algorithm>
 #include <array>
@@ -26,27 +31,31 @@ Function* exportOf(platform::ModuleHandle module, const char* name) noexcept {
 }
 
 // A host entry point for one use, looked up in the host module the first time that use needs it and kept
-// for the life of the module, even when the lookup found nothing.
+// for the life of the module, even when the lookup found nothing. The one-time lookup is a lock of the
+// module's own (the runtime's once-only calls keep per-thread data of the loaded module that no unload
+// takes back).
 template <typename Function>
 class LazyEntryPoint {
 public:
     constexpr explicit LazyEntryPoint(const char* name) noexcept : name_(name) {}
 
     Function* get() noexcept {
-        try {
-            std::call_once(once_, [this] {
-                const platform::ModuleHandle hostModule = findHostModule();
-                function_ = hostModule != nullptr ? exportOf<Function>(hostModule, name_) : nullptr;
-            });
-        } catch (...) {
-            return nullptr; // the system could not run the one-time initialisation: nothing to call
+        if (resolved_.load(std::memory_order_acquire)) {
+            return function_;
+        }
+        std::lock_guard guard(lock_);
+        if (!resolved_.load(std::memory_order_relaxed)) {
+            const platform::ModuleHandle hostModule = findHostModule();
+            function_ = hostModule != nullptr ? exportOf<Function>(hostModule, name_) : nullptr;
+            resolved_.store(true, std::memory_order_release);
         }
         return function_;
     }
 
 private:
     const char* name_;
-    std::once_flag once_;
+    platform::SlimLock lock_;
+    std::atomic<bool> resolved_{false};
     Function* function_ = nullptr;
 };
 
@@ -55,25 +64,19 @@ struct ModuleState {
     std::atomic<platform::ModuleHandle> hostModule{nullptr};
     const host::ImGuiFunctionTable* imguiTable = nullptr;
 
-    // One per use, as each step resolves its own. Registering the add-on, fetching the ImGui table and
-    // unregistering the add-on look their entry points up afresh instead.
+    // One per use, as each step resolves its own. Registering the add-on and fetching the ImGui table look
+    // their entry points up afresh instead, and so does the detach (see processDetach).
     LazyEntryPoint<host::RegisterEvent> registerOverlayFrameHandler{host::entryName::registerEvent};
     LazyEntryPoint<host::RegisterEvent> registerPresentHandler{host::entryName::registerEvent};
     LazyEntryPoint<host::RegisterOverlay> registerSettingsPage{host::entryName::registerOverlay};
-    LazyEntryPoint<host::UnregisterOverlay> unregisterSettingsPage{host::entryName::unregisterOverlay};
-    LazyEntryPoint<host::UnregisterEvent> unregisterPresentHandler{host::entryName::unregisterEvent};
 };
 
 // Constant-initialised, so that it is ready before any constructor of the module's globals and before the
 // loader calls the entry point.
 constinit ModuleState state;
 
-} // namespace
-
-platform::ModuleHandle findHostModule() noexcept {
-    if (const platform::ModuleHandle cached = state.hostModule.load(std::memory_order_acquire)) {
-        return cached;
-    }
+// The first loaded module that exports both entry points, looked for afresh; null when there is none.
+platform::ModuleHandle lookForHostModule() noexcept {
     std::array<platform::ModuleHandle, moduleCapacity> handles{};
     std::uint32_t bytesNeeded = 0;
     if (!platform::enumerateModules(handles.data(), sizeof handles, bytesNeeded)) {
@@ -85,11 +88,23 @@ platform::ModuleHandle findHostModule() noexcept {
         const platform::ModuleHandle module = handles[i];
         if (platform::findExport(module, host::entryName::registerAddon) != nullptr &&
             platform::findExport(module, host::entryName::unregisterAddon) != nullptr) {
-            state.hostModule.store(module, std::memory_order_release);
             return module;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+platform::ModuleHandle findHostModule() noexcept {
+    if (const platform::ModuleHandle cached = state.hostModule.load(std::memory_order_acquire)) {
+        return cached;
+    }
+    const platform::ModuleHandle module = lookForHostModule();
+    if (module != nullptr) {
+        state.hostModule.store(module, std::memory_order_release);
+    }
+    return module;
 }
 
 bool processAttach(platform::ModuleHandle addonModule) noexcept {
@@ -125,24 +140,44 @@ bool processAttach(platform::ModuleHandle addonModule) noexcept {
     if (auto* registerOverlay = state.registerSettingsPage.get()) {
         registerOverlay(nullptr, &drawSettingsPage);
     }
+    // Camera tools that connected to an earlier load of the add-on still write into their block.
+    findCameraToolsBlockOfAnEarlierLoad();
     return true;
 }
 
 void processDetach() noexcept {
-    // Unregistering the add-on drops its event-81 handler with everything else it registered.
-    if (auto* unregisterOverlay = state.unregisterSettingsPage.get()) {
-        unregisterOverlay(nullptr, &drawSettingsPage);
-    }
-    if (auto* unregisterEvent = state.unregisterPresentHandler.get()) {
-        unregisterEvent(host::event::present, platform::functionAddress(&onPresent));
-    }
-    if (const platform::ModuleHandle hostModule = findHostModule()) {
+    // A handler, page or export that comes in from now on does nothing.
+    closeModuleEntries();
+
+    // The host is looked for afresh among the loaded modules, and its entry points with it: under the
+    // loader's lock, which this step holds, a module found now stays until the step ends, while one that
+    // was cached may have been unloaded before this module. Unregistering the add-on drops its event-81
+    // handler with everything else it registered.
+    if (const platform::ModuleHandle hostModule = lookForHostModule()) {
+        if (auto* unregisterOverlay =
+                exportOf<host::UnregisterOverlay>(hostModule, host::entryName::unregisterOverlay)) {
+            unregisterOverlay(nullptr, &drawSettingsPage);
+        }
+        if (auto* unregisterEvent =
+                exportOf<host::UnregisterEvent>(hostModule, host::entryName::unregisterEvent)) {
+            unregisterEvent(host::event::present, platform::functionAddress(&onPresent));
+        }
         if (auto* unregisterAddon =
                 exportOf<host::UnregisterAddon>(hostModule, host::entryName::unregisterAddon)) {
             unregisterAddon(state.addonModule);
         }
     }
-    releaseCameraToolsBuffer();
+
+    // No code of the module may run once this step has returned. The calls still inside leave first (they
+    // never wait for the work below, and none can request more of it afterwards); then the work off the
+    // host's threads stops: what has not begun is dropped (a save is made here instead) and what runs is
+    // waited for.
+    waitForModuleEntriesToLeave();
+    stopStartupRuns();
+    automaticSave.stopWriting();
+    // The log's file is closed here, not by a destructor: its object lives in static storage for good.
+    Tavo::Globals::instance().logFile.close();
+    // The camera-data block stays: the camera tools may go on writing into it (camera_tools_link.h).
 }
 
 platform::ModuleHandle addonModule() noexcept {
@@ -154,10 +189,12 @@ const host::ImGuiFunctionTable* imguiFunctionTable() noexcept {
 }
 
 void resetModuleStateForTesting() noexcept {
-    // The once flags cannot be re-armed, so the whole state is made anew in place.
     std::destroy_at(&state);
     std::construct_at(&state);
     gui::setFunctionTable(nullptr);
+    reopenModuleEntries();
+    reopenStartupRuns();
+    automaticSave.reopenForTesting();
 }
 
 } // namespace SolmaraAddon

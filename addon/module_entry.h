@@ -18,8 +18,13 @@ namespace SolmaraAddon {
 // no host, the host refuses the add-on or hands out no ImGui table; the loader then unloads the module.
 [[nodiscard]] bool processAttach(platform::ModuleHandle addonModule) noexcept;
 
-// Takes down what attach registered and releases the camera-data block. Also runs after a failed attach,
-// so it asks the host for nothing it cannot find.
+// Takes down what attach registered, when the host lets go of the module (its FreeLibrary) and after a
+// failed attach, on that thread and under the loader's lock; at the process's exit the DLL's entry runs
+// nothing at all. From its start every handler, page and export that comes in does nothing; the host it
+// finds loaded now is told, never one that was cached; the calls still inside are waited for; then the
+// start-up and the automatic save stop: a start-up run not begun is dropped, a save not begun is made on
+// this thread, and what runs is waited for. When it returns, no code of the module runs any more. The
+// camera-data block is kept for the process's life.
 void processDetach() noexcept;
 
 // The first module of the process that exports both ReShadeRegisterAddon and ReShadeUnregisterAddon, or
@@ -31,7 +36,8 @@ platform::ModuleHandle addonModule() noexcept;
 const host::ImGuiFunctionTable* imguiFunctionTable() noexcept;
 
 // Puts the module-wide state back to that of a freshly loaded module: no add-on or host handle, no table,
-// every host entry point unresolved. For tests only, while no other thread uses the module.
+// every host entry point unresolved, calls and background work taken again after a detach. For tests only,
+// while no other thread uses the module.
 void resetModuleStateForTesting() noexcept;
 
 } // namespace SolmaraAddon

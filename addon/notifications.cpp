@@ -1,5 +1,6 @@
 #include "addon/notifications.h"
 
+#include "addon/addon_clock.h"
 #include "host/gui.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void queueNotification(const std::string& text) {
 }
 
 void drawNotifications() {
-    drawNotifications(gui::GetTime()); // read before the lock: no host call under it
+    drawNotifications(addonClockSeconds()); // read before the lock
 }
 
 void drawNotifications(double time) {
@@ -42,8 +43,8 @@ void drawNotifications(double time) {
     std::erase_if(notifications,
                   [now](const Notification& n) { return isStamped(n) && now - n.shownAt > displaySeconds; });
     for (Notification& notification : notifications) {
-        // A stamp ahead of the clock means ImGui's time began again (a new context): the message's two
-        // seconds start afresh rather than waiting for the new clock to catch up with the old one.
+        // A stamp ahead of the clock means the clock began again: the message's two seconds start afresh
+        // rather than waiting for the new clock to catch up with the old one.
         if (!isStamped(notification) || notification.shownAt > now) {
             notification.shownAt = now;
         }

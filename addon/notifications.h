@@ -18,7 +18,8 @@ struct Notification {
 void queueNotification(const std::string& text);
 
 // Expires messages older than two seconds, stamps new ones and draws the rest; on the host's render
-// thread, inside its ImGui frame. The time is ImGui's (GetTime), read once for the frame.
+// thread, inside its ImGui frame. The time is the add-on's clock (addon_clock.h), read once for the frame:
+// with two effect runtimes drawing in turn a message still shows for two seconds, in each of them.
 void drawNotifications(double now);
 void drawNotifications();
 

@@ -1,5 +1,6 @@
 #include "addon/event_handlers.h"
 
+#include "addon/module_lifetime.h"
 #include "addon/solmara_manager.h"
 #include "game/game_objects.h"
 #include "game/light_class.h"
@@ -13,6 +14,10 @@
 namespace SolmaraAddon {
 
 void onPresent(host::EffectRuntime* runtime) {
+    const ModuleEntry entry;
+    if (!entry) {
+        return; // the module is going
+    }
     if (solmaraManager.toggleBinding.isTriggered(runtime)) {
         showLightWindow = !showLightWindow;
     }

@@ -1,6 +1,8 @@
 #include "addon/event_handlers.h"
 
+#include "addon/addon_clock.h"
 #include "addon/camera_tools_link.h"
+#include "addon/module_lifetime.h"
 #include "addon/notifications.h"
 #include "addon/solmara_manager.h"
 #include "host/gui.h"
@@ -22,10 +24,15 @@
 namespace SolmaraAddon {
 
 void onOverlayFrame(host::EffectRuntime* runtime) {
+    const ModuleEntry entry;
+    if (!entry) {
+        return; // the module is going
+    }
     for (const std::string& message : takeLightMessages()) { // from this frame's present and the last overlay
         queueNotification(message);
     }
-    const double now = gui::GetTime();
+    // The add-on's clock, not this runtime's ImGui time: frames of several runtimes come in turn.
+    const double now = addonClockSeconds();
     drawNotifications(now);
     automaticSave.frame(now, lightHistory.changes()); // a write is begun here, and made off this thread
     if (!showLightWindow) {

@@ -3,6 +3,7 @@
 #include "addon/camera_tools_link.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/light_sets_section.h"
+#include "addon/module_lifetime.h"
 #include "addon/picture_settings_section.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
@@ -155,6 +156,10 @@ void drawCameraSection() {
 // key, the camera tools' data and, once ready, the field of view of the lights in the picture and the light
 // sets.
 void drawSettingsPage(host::EffectRuntime* runtime) {
+    const ModuleEntry entry;
+    if (!entry) {
+        return; // the module is going
+    }
     if (solmaraManager.capturing) {
         pendingBinding.captureHeldKey(runtime);
     }

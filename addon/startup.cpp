@@ -10,10 +10,11 @@
 #include "game/light_class.h"
 #include "lightsets/automatic_save.h"
 #include "lightsets/light_sets.h"
+#include "platform/background_work.h"
 #include "platform/process.h"
 #include "settings/settings_store.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -26,10 +27,8 @@ namespace {
 
 // Runs are not reentrant: both would register blocks in the same feature and fill the same table.
 std::mutex runLock;
-// Requested runs that have not ended yet.
-std::mutex pendingLock;
-std::condition_variable pendingChanged;
-int pendingRuns = 0;
+// Set by the module's detach: a run then ends at its next step, touching nothing more.
+std::atomic<bool> stopRequested{false};
 // A run of this session has ended Ready and offered the automatically saved lights (under runLock).
 bool offeredLastLights = false;
 // Cameras replaced by a later run. A frame may still be using one, so they live until the module unloads.
@@ -61,7 +60,14 @@ void fillAddressTable(const SolmaraManager& manager) {
     addressTable.publish();
 }
 
+bool stopping() {
+    return stopRequested.load(std::memory_order_acquire);
+}
+
 void runStartupSteps(SolmaraManager& manager) {
+    if (stopping()) {
+        return;
+    }
     // A log that cannot be opened leaves the start-up going without one.
     static_cast<void>(Tavo::Globals::instance().logFile.open(Tavo::logFileName));
     // What saves cut short by a killed game left behind, before anything is saved anew.
@@ -77,6 +83,9 @@ void runStartupSteps(SolmaraManager& manager) {
         image = platform::ModuleImage{};
     }
     manager.initialize(image.base, static_cast<std::int32_t>(image.size));
+    if (stopping()) {
+        return;
+    }
     if (!manager.available) {
         manager.state.store(StartupState::Incompatible);
         return;
@@ -90,6 +99,9 @@ void runStartupSteps(SolmaraManager& manager) {
     gameCamera.store(cameras.back().get(), std::memory_order_release); // complete, factor included
 
     lightClass.store(findLightClass(), std::memory_order_release);
+    if (stopping()) {
+        return;
+    }
     manager.state.store(StartupState::Ready);
     if (!offeredLastLights) {
         offeredLastLights = true;
@@ -99,17 +111,20 @@ void runStartupSteps(SolmaraManager& manager) {
     }
 }
 
-void runStartupThread(void* manager) {
+void runStartupWork(void* manager) {
     runStartup(*static_cast<SolmaraManager*>(manager));
-    std::lock_guard guard(pendingLock);
-    --pendingRuns;
-    pendingChanged.notify_all();
 }
+
+// Each request is one run, off the thread that asked.
+platform::BackgroundWork startupWork(&runStartupWork, &solmaraManager);
 
 } // namespace
 
 void runStartup(SolmaraManager& manager) {
     std::lock_guard guard(runLock);
+    if (stopping()) {
+        return; // requested before the module's detach, begun after it
+    }
     try {
         runStartupSteps(manager);
     } catch (const std::exception&) {
@@ -120,17 +135,17 @@ void runStartup(SolmaraManager& manager) {
 }
 
 bool startStartupThread() {
-    {
-        std::lock_guard guard(pendingLock);
-        ++pendingRuns;
-    }
-    if (platform::startDetachedThread(&runStartupThread, &solmaraManager)) {
-        return true;
-    }
-    std::lock_guard guard(pendingLock);
-    --pendingRuns;
-    pendingChanged.notify_all();
-    return false;
+    return startupWork.submit();
+}
+
+void stopStartupRuns() noexcept {
+    stopRequested.store(true, std::memory_order_release);
+    startupWork.close();
+}
+
+void reopenStartupRuns() noexcept {
+    stopRequested.store(false, std::memory_order_release);
+    startupWork.reopen();
 }
 
 void resetStartupOfferForTesting() {
@@ -139,8 +154,7 @@ void resetStartupOfferForTesting() {
 }
 
 void waitForStartupRuns() {
-    std::unique_lock lock(pendingLock);
-    pendingChanged.wait(lock, [] { return pendingRuns == 0; });
+    startupWork.waitForRuns();
 }
 
 } // namespace SolmaraAddon

@@ -8,9 +8,17 @@
 
 namespace SolmaraAddon {
 
-// Starts a detached thread that runs the start-up sequence on the module's manager. A request made while a
-// run is in progress waits for that run to end and then runs. False when no thread could be created.
+// Runs the start-up sequence on the module's manager off the calling thread, as background work of the
+// module (platform/background_work.h), which nobody waits for and which holds no reference on the module.
+// A request made while a run is in progress waits for that run to end and then runs. False when the run
+// could not be requested.
 [[nodiscard]] bool startStartupThread();
+
+// The module's detach: a run under way ends at its next step, touching nothing more of the game; runs not
+// yet begun are dropped; returns once none runs. Later requests are refused.
+void stopStartupRuns() noexcept;
+// Requests are taken again (for tests and the sandbox, which use the module after its detach).
+void reopenStartupRuns() noexcept;
 
 // The sequence itself, on the calling thread; runs never overlap.
 void runStartup(SolmaraManager& manager);
@@ -23,7 +31,7 @@ inline constexpr const char* lastLightsMessage =
 void resetStartupOfferForTesting();
 
 // Blocks until every requested run has ended (for tests and the sandbox, which must not pull the world from
-// under a running start-up).
+// under a running start-up). Never on the host's threads.
 void waitForStartupRuns();
 
 } // namespace SolmaraAddon

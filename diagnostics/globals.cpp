@@ -1,14 +1,36 @@
 #include "diagnostics/globals.h"
 
 #include "platform/performance_counter.h"
+#include "platform/slim_lock.h"
 
+#include <atomic>
 #include <limits>
+#include <mutex>
+#include <new>
 
 namespace Tavo {
+namespace {
+
+// Made once, by whichever thread asks first, under a lock of its own rather than as a function-local
+// static: the C++ runtime's guard of such a static keeps per-thread data of the loaded module that its
+// unloading never takes back. It is never destroyed: the module's detach closes its log.
+alignas(Globals) unsigned char storage[sizeof(Globals)];
+std::atomic<Globals*> made{nullptr};
+constinit platform::SlimLock makeLock;
+
+} // namespace
 
 Globals& Globals::instance() {
-    static Globals globals; // thread-safe one-time initialisation
-    return globals;
+    if (Globals* globals = made.load(std::memory_order_acquire)) {
+        return *globals;
+    }
+    std::lock_guard guard(makeLock);
+    Globals* globals = made.load(std::memory_order_relaxed);
+    if (globals == nullptr) {
+        globals = new (storage) Globals();
+        made.store(globals, std::memory_order_release);
+    }
+    return *globals;
 }
 
 Globals::Globals() noexcept

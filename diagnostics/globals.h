@@ -11,7 +11,8 @@ namespace Tavo {
 inline constexpr const char* logFileName = "SolmaraAddon.log";
 
 // The framework's one process-wide object: the camera's speed factors, the framework's time origin and the
-// log. Created on first use, from whichever thread makes it; its settings never change afterwards.
+// log. Created on first use, from whichever thread makes it; its settings never change afterwards. It is
+// never destroyed (nothing runs at the process's exit); the module's detach closes the log.
 class Globals {
 public:
     static Globals& instance();

@@ -9,7 +9,7 @@
 namespace Tavo {
 
 bool LogFile::currentLocalTime(std::tm& now) noexcept {
-    return platform::toLocalTime(std::time(nullptr), now);
+    return platform::currentLocalTime(now);
 }
 
 LogFile::LogFile(LocalClock clock) noexcept : clock_(clock != nullptr ? clock : &currentLocalTime) {}

@@ -1,12 +1,9 @@
 #include "lightsets/automatic_save.h"
 
 #include "diagnostics/log.h"
-#include "lightsets/light_sets.h"
 #include "platform/file_kind.h"
-#include "platform/process.h"
 #include "platform/text_file.h"
 
-#include <new>
 #include <string>
 #include <utility>
 
@@ -15,11 +12,6 @@ namespace SolmaraAddon {
 AutomaticSave automaticSave;
 
 namespace {
-
-struct Job {
-    std::shared_ptr<AutomaticSave::Writing> writing;
-    LightsSnapshot snapshot;
-};
 
 // The earlier session's automatic set goes to the name of the one before, so that this session's first
 // write does not take it away before the player could load it. Why it could not, or empty.
@@ -36,11 +28,15 @@ std::string keepEarlierSessionsSet() {
     return {};
 }
 
-void write(AutomaticSave::Writing& writing, const LightsSnapshot& snapshot) {
+} // namespace
+
+AutomaticSave::AutomaticSave(AutomaticSaveTiming timing) : timing_(timing), work_(&runWrite, this) {}
+
+void AutomaticSave::write(const LightsSnapshot& snapshot) {
     std::string problem;
-    if (!writing.earlierSessionKept) {
+    if (!earlierSessionKept_) {
         problem = keepEarlierSessionsSet();
-        writing.earlierSessionKept = problem.empty();
+        earlierSessionKept_ = problem.empty();
     }
     WrittenSet written;
     if (problem.empty()) {
@@ -48,33 +44,25 @@ void write(AutomaticSave::Writing& writing, const LightsSnapshot& snapshot) {
         problem = written.problem;
     }
     if (written.written) {
-        writing.failureLogged = false;
-        writing.done.fetch_add(1, std::memory_order_release);
+        failureLogged_ = false;
+        done_.fetch_add(1, std::memory_order_release);
         return;
     }
-    if (!writing.failureLogged) { // once, until a write succeeds again
-        writing.failureLogged = true;
+    if (!failureLogged_) { // once, until a write succeeds again
+        failureLogged_ = true;
         Tavo::logError("Could not save the lights automatically as %s%s; the set saved before is unchanged. "
                        "Tries again at the next change.",
                        automaticSetName, problem.c_str());
     }
 }
 
-void runWrite(void* argument) {
-    const std::unique_ptr<Job> job(static_cast<Job*>(argument));
-    AutomaticSave::Writing& writing = *job->writing;
-    write(writing, job->snapshot);
-    {
-        std::lock_guard guard(writing.lock);
-        writing.underWay.store(false, std::memory_order_release);
-    }
-    writing.finished.notify_all();
+void AutomaticSave::runWrite(void* self) {
+    auto& save = *static_cast<AutomaticSave*>(self);
+    // Taken out, so that its memory goes with this write.
+    const LightsSnapshot snapshot = std::exchange(save.pending_, LightsSnapshot{});
+    save.write(snapshot);
+    save.underWay_.store(false, std::memory_order_release);
 }
-
-} // namespace
-
-AutomaticSave::AutomaticSave(AutomaticSaveTiming timing)
-    : timing_(timing), writing_(std::make_shared<Writing>()) {}
 
 void AutomaticSave::frame(double now, std::uint64_t changes) {
     if (!seenChanges_) {
@@ -98,7 +86,7 @@ void AutomaticSave::frame(double now, std::uint64_t changes) {
     const bool due = now - lastChangeAt_ >= timing_.quietSeconds ||
                      now - *firstUnwrittenChangeAt_ >= timing_.longestWaitSeconds;
     // A write under way is let finish: this one begins in a later frame, with the lights as they are then.
-    if (due && !writing_->underWay.load(std::memory_order_acquire)) {
+    if (due && !underWay_.load(std::memory_order_acquire)) {
         firstUnwrittenChangeAt_.reset();
         begin();
     }
@@ -109,41 +97,61 @@ void AutomaticSave::begin() {
     if (snapshot.lights.empty()) {
         return; // never an empty list over a saved one
     }
-    auto* job = new (std::nothrow) Job{writing_, std::move(snapshot)};
-    if (job == nullptr) {
-        return; // tried again at the next change
-    }
-    writing_->underWay.store(true, std::memory_order_relaxed);
-    writing_->begun.fetch_add(1, std::memory_order_relaxed);
-    if (!platform::startDetachedThread(&runWrite, job)) {
-        delete job;
-        writing_->underWay.store(false, std::memory_order_relaxed);
-        if (!writing_->failureLogged) {
-            writing_->failureLogged = true;
-            Tavo::logError("Could not save the lights automatically as %s: no thread could be started. Tries "
-                           "again at the next change.",
+    pending_ = std::move(snapshot); // no write is under way: nothing else uses it now
+    underWay_.store(true, std::memory_order_relaxed);
+    begun_.fetch_add(1, std::memory_order_relaxed);
+    if (!work_.submit()) {
+        pending_ = LightsSnapshot{};
+        underWay_.store(false, std::memory_order_relaxed);
+        if (!failureLogged_ && !stopped_.load(std::memory_order_acquire)) {
+            failureLogged_ = true;
+            Tavo::logError("Could not save the lights automatically as %s: the write could not be started. "
+                           "Tries again at the next change.",
                            automaticSetName);
         }
     }
 }
 
 void AutomaticSave::waitUntilWritten() {
-    Writing& writing = *writing_;
-    std::unique_lock lock(writing.lock);
-    writing.finished.wait(lock, [&writing] { return !writing.underWay.load(std::memory_order_acquire); });
+    work_.waitForRuns();
 }
 
 std::size_t AutomaticSave::writesBegun() const {
-    return writing_->begun.load(std::memory_order_relaxed);
+    return begun_.load(std::memory_order_relaxed);
 }
 
 std::size_t AutomaticSave::writesDone() const {
-    return writing_->done.load(std::memory_order_acquire);
+    return done_.load(std::memory_order_acquire);
+}
+
+void AutomaticSave::stopWriting() noexcept {
+    stopped_.store(true, std::memory_order_release);
+    work_.close(); // a write on the disk ends first; one requested and not yet begun is dropped
+    if (underWay_.load(std::memory_order_acquire)) {
+        // Dropped: it never began, so it is made here, and no save requested before the unload is lost.
+        runWrite(this);
+    }
+}
+
+void AutomaticSave::reopenForTesting() noexcept {
+    work_.waitForRuns();
+    stopped_.store(false, std::memory_order_release);
+    underWay_.store(false, std::memory_order_release); // a write dropped by the detach never ended it
+    pending_ = LightsSnapshot{};
+    work_.reopen();
 }
 
 void AutomaticSave::resetForTesting() {
     waitUntilWritten();
-    *this = AutomaticSave(timing_);
+    seenChanges_.reset();
+    lastChangeAt_ = 0.0;
+    firstUnwrittenChangeAt_.reset();
+    underWay_.store(false);
+    begun_.store(0);
+    done_.store(0);
+    pending_ = LightsSnapshot{};
+    failureLogged_ = false;
+    earlierSessionKept_ = false;
 }
 
 bool automaticSetHoldsLights() {

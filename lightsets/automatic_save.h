@@ -2,18 +2,19 @@
 
 // The automatic save: a few seconds after the last change to the lights, the list is saved as the light set
 // "Last session", so that a crash, a loaded save game or a quit leaves the setup on the disk. The lights are
-// taken on the render thread (a copy of their bytes) and written on a thread of their own, so that no frame
-// waits for the disk; one write at a time, whole or not at all. A list without lights is never written over
+// taken on the render thread (a copy of their bytes) and written off it, as background work of the module
+// (platform/background_work.h), so that no frame waits for the disk; one write at a time, whole or not at
+// all. A list without lights is never written over
 // a saved one. The first write of a game session keeps the set an earlier session saved so as "Previous
 // session". A failed write leaves the earlier file as it was, says so once in the log, and is tried again
 // at the next change.
 
+#include "lightsets/light_sets.h"
+#include "platform/background_work.h"
+
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
 
 namespace SolmaraAddon {
@@ -26,6 +27,10 @@ struct AutomaticSaveTiming {
 class AutomaticSave {
 public:
     explicit AutomaticSave(AutomaticSaveTiming timing = {});
+    // A write under way is waited for.
+    ~AutomaticSave() = default;
+    AutomaticSave(const AutomaticSave&) = delete;
+    AutomaticSave& operator=(const AutomaticSave&) = delete;
 
     // Once a frame, on the render thread: `now` in seconds on a clock that moves on (one that begins again
     // starts the wait afresh), `changes` the light history's count of changes. The first reading is where
@@ -39,29 +44,38 @@ public:
     std::size_t writesBegun() const;
     std::size_t writesDone() const;
 
+    // The module's detach: a write on the disk is let finish, and one requested and not yet begun is made
+    // on this thread instead, so that every save requested before the unload reaches the disk; no write
+    // begins afterwards. Never on the render thread.
+    void stopWriting() noexcept;
+    // Writes are taken again after stopWriting() (for tests and the sandbox, which use the module after its
+    // detach).
+    void reopenForTesting() noexcept;
+
     // Waits for a write under way and starts over, as at load: no change seen, no earlier session's set kept.
     void resetForTesting();
 
-    // What a write shares with the thread that makes it. The render thread only reads `underWay`, never
-    // waiting; the writing threads follow one another, each begun after the last one ended.
-    struct Writing {
-        std::atomic<bool> underWay{false};
-        std::atomic<std::size_t> begun{0};
-        std::atomic<std::size_t> done{0};
-        bool failureLogged = false;      // said once in the log, until a write succeeds
-        bool earlierSessionKept = false; // this session's first write has kept the earlier one's set
-        std::mutex lock;                 // for waiters
-        std::condition_variable finished;
-    };
-
 private:
     void begin();
+    static void runWrite(void* self);
+    void write(const LightsSnapshot& snapshot);
 
     AutomaticSaveTiming timing_;
     std::optional<std::uint64_t> seenChanges_;
     double lastChangeAt_ = 0.0;
     std::optional<double> firstUnwrittenChangeAt_; // none: nothing to write
-    std::shared_ptr<Writing> writing_;             // outlives this object while a write runs
+
+    // What a write shares with the render thread, which only reads `underWay_` and never waits: a write
+    // begins only while none is under way, so the writes follow one another and each sees what the one
+    // before it left.
+    std::atomic<bool> underWay_{false};
+    std::atomic<bool> stopped_{false}; // by the module's detach: a write that cannot begin is no failure
+    std::atomic<std::size_t> begun_{0};
+    std::atomic<std::size_t> done_{0};
+    LightsSnapshot pending_;          // the lights of the next write, handed over with it
+    bool failureLogged_ = false;      // said once in the log, until a write succeeds
+    bool earlierSessionKept_ = false; // this session's first write has kept the earlier one's set
+    platform::BackgroundWork work_;   // last: its destruction waits for a write that uses the above
 };
 
 // The add-on's automatic save, driven by the overlay frame.

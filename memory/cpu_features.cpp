@@ -1,5 +1,6 @@
 #include "memory/cpu_features.h"
 
+#include <atomic>
 #include <cpuid.h>
 
 namespace Tavo {
@@ -39,8 +40,15 @@ bool detectAvx2() noexcept {
 } // namespace
 
 bool processorSupportsAvx2() noexcept {
-    static const bool supported = detectAvx2();
-    return supported;
+    // Asked once per load, without a guarded function-local static (the C++ runtime's guard keeps per-thread
+    // data of the loaded module that its unloading never takes back); two first callers both ask, alike.
+    static std::atomic<int> known{0}; // 0: not yet asked, 1: no, 2: yes
+    int answer = known.load(std::memory_order_relaxed);
+    if (answer == 0) {
+        answer = detectAvx2() ? 2 : 1;
+        known.store(answer, std::memory_order_relaxed);
+    }
+    return answer == 2;
 }
 
 } // namespace Tavo

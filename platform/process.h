@@ -25,9 +25,4 @@ struct ModuleImage {
 // module's information cannot be obtained; the image is then left untouched.
 [[nodiscard]] bool firstModuleImage(ModuleImage& image) noexcept;
 
-// Runs body(argument) on a new thread that nobody joins. False when no thread could be created. On Windows
-// the thread holds a reference on the module that contains `body` for its whole life, so unloading that
-// module while the thread runs does not pull the code from under it.
-[[nodiscard]] bool startDetachedThread(void (*body)(void*), void* argument) noexcept;
-
 } // namespace platform

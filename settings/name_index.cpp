@@ -1,7 +1,9 @@
 #include "settings/name_index.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -18,14 +20,23 @@ constexpr std::array<unsigned char, 256> lowerBytes = [] {
     return bytes;
 }();
 
+// Chosen once per load, by the first caller, without a guarded function-local static: the C++ runtime's
+// guard keeps per-thread data of the loaded module that its unloading never takes back. Zero means not yet.
+std::atomic<std::uint64_t> chosenSeed{0};
+const char seedPlace = 0;
+
 std::uint64_t hashSeed() {
-    static const std::uint64_t seed = [] {
-        static const char here = 0;
-        const auto now =
-            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        return now ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&here));
-    }();
-    return seed;
+    std::uint64_t seed = chosenSeed.load(std::memory_order_acquire);
+    if (seed != 0) {
+        return seed;
+    }
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t candidate = now ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&seedPlace));
+    if (candidate == 0) {
+        candidate = 1;
+    }
+    // Every caller uses the seed that was stored first.
+    return chosenSeed.compare_exchange_strong(seed, candidate, std::memory_order_acq_rel) ? candidate : seed;
 }
 
 } // namespace

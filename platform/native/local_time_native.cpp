@@ -4,8 +4,9 @@
 
 namespace platform {
 
-bool toLocalTime(std::time_t time, std::tm& result) noexcept {
-    return localtime_r(&time, &result) != nullptr;
+bool currentLocalTime(std::tm& result) noexcept {
+    const std::time_t now = std::time(nullptr);
+    return localtime_r(&now, &result) != nullptr;
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/process.h"
 
 #include <cstring>
-#include <new>
 #include <windows.h>
 
 #include <psapi.h>
@@ -47,46 +46,6 @@ bool firstModuleImage(ModuleImage& image) noexcept {
     }
     image.base = static_cast<const std::uint8_t*>(information.lpBaseOfDll);
     image.size = information.SizeOfImage;
-    return true;
-}
-
-namespace {
-
-struct ThreadStart {
-    void (*body)(void*);
-    void* argument;
-    HMODULE pinnedModule;
-};
-
-DWORD WINAPI runThread(LPVOID parameter) {
-    const ThreadStart start = *static_cast<ThreadStart*>(parameter);
-    delete static_cast<ThreadStart*>(parameter);
-    start.body(start.argument);
-    if (start.pinnedModule != nullptr) {
-        FreeLibraryAndExitThread(start.pinnedModule, 0); // the last instruction run inside the module
-    }
-    return 0;
-}
-
-} // namespace
-
-bool startDetachedThread(void (*body)(void*), void* argument) noexcept {
-    HMODULE pinned = nullptr;
-    LPCSTR address = nullptr;
-    std::memcpy(&address, &body, sizeof address);
-    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, address, &pinned) == FALSE) {
-        pinned = nullptr;
-    }
-    auto* start = new (std::nothrow) ThreadStart{body, argument, pinned};
-    HANDLE thread = start != nullptr ? CreateThread(nullptr, 0, &runThread, start, 0, nullptr) : nullptr;
-    if (thread == nullptr) {
-        delete start;
-        if (pinned != nullptr) {
-            FreeLibrary(pinned);
-        }
-        return false;
-    }
-    CloseHandle(thread);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "addon_globals.h"
 
+#include "addon/addon_clock.h"
 #include "addon/camera_tools_link.h"
 #include "addon/key_shortcut_capture.h"
 #include "addon/light_sets_section.h"
@@ -52,8 +53,9 @@ void resetAddonGlobals() {
     takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();
-    releaseCameraToolsBuffer();
+    resetCameraToolsLinkForTesting();
     resetModuleStateForTesting();
+    resetAddonClockForTesting();
     sandbox::StandInHost::instance().reset();
     Tavo::Globals::instance().logFile.close();
 #ifndef _WIN32

@@ -61,12 +61,25 @@ TEST_F(CameraToolsLink, SimultaneousFirstConnectionsShareOneBlockAndOneAnnouncem
     EXPECT_EQ(SolmaraAddon::pendingNotifications().size(), 1u);
 }
 
-TEST_F(CameraToolsLink, ReleasingTheBlockLeavesNoneBehind) {
+TEST_F(CameraToolsLink, ALaterLoadFindsTheBlockTheCameraToolsStillWriteIntoAndTheirNextConnectionGetsItToo) {
     ASSERT_TRUE(connectFromCameraTools());
     SolmaraAddon::waitForStartupRuns();
-    SolmaraAddon::releaseCameraToolsBuffer();
+    auto* block = static_cast<unsigned char*>(getDataFromCameraToolsBuffer());
+    ASSERT_NE(block, nullptr);
+    block[4] = 0x5A; // the camera tools write on
+
+    SolmaraAddon::forgetCameraToolsConnectionForTesting(); // as the module loaded again has it
+    SolmaraAddon::clearNotificationsForTesting();
     EXPECT_EQ(getDataFromCameraToolsBuffer(), nullptr);
-    SolmaraAddon::releaseCameraToolsBuffer(); // a second release finds nothing to free
+    SolmaraAddon::findCameraToolsBlockOfAnEarlierLoad(); // its attach
+    EXPECT_EQ(getDataFromCameraToolsBuffer(), block);
+    EXPECT_EQ(block[4], 0x5A);
+
+    ASSERT_TRUE(connectFromCameraTools()); // this load's first connection: announced, and it starts
+    SolmaraAddon::waitForStartupRuns();
+    EXPECT_EQ(getDataFromCameraToolsBuffer(), block);
+    EXPECT_EQ(block[4], 0x5A);
+    EXPECT_EQ(SolmaraAddon::pendingNotifications().size(), 1u);
 }
 
 } // namespace

@@ -20,10 +20,9 @@ using testing::IsEmpty;
 
 class Notifications : public addon_testing::ScriptedOverlayTest {
 protected:
-    // One overlay frame at the given ImGui time; its calls.
+    // One overlay frame at the given time of the add-on's clock; its calls.
     const std::vector<std::string>& frameAt(double seconds) {
-        imgui.setTime(seconds);
-        imgui.frame([] { drawNotifications(); });
+        imgui.frame([seconds] { drawNotifications(seconds); });
         return imgui.transcript();
     }
 
@@ -42,37 +41,36 @@ protected:
 };
 
 TEST_F(Notifications, AnEmptyListCreatesNoWindow) {
-    EXPECT_THAT(frameAt(5.0), ElementsAre("GetTime"));
+    EXPECT_THAT(frameAt(5.0), IsEmpty());
 }
 
 TEST_F(Notifications, DrawEachTextVerbatimInABorderlessWindowAtTheTopLeft) {
     queueNotification("Solmara Addon: Camera tools connected.");
     queueNotification("100% %s %n");
-    EXPECT_THAT(frameAt(1.0), ElementsAre("GetTime", "SetNextWindowBgAlpha 0.9",
-                                          "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
-                                          "Begin \"TavoConnector_Notifications\" flags=325",
-                                          textLine("Solmara Addon: Camera tools connected."),
-                                          textLine("100% %s %n"), "End"));
+    EXPECT_THAT(frameAt(1.0),
+                ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                            "Begin \"TavoConnector_Notifications\" flags=325",
+                            textLine("Solmara Addon: Camera tools connected."), textLine("100% %s %n"),
+                            "End"));
 }
 
 TEST_F(Notifications, ACollapsedWindowDrawsNoTextButIsStillEnded) {
     queueNotification("hello");
     imgui.collapse("TavoConnector_Notifications");
-    EXPECT_THAT(frameAt(1.0), ElementsAre("GetTime", "SetNextWindowBgAlpha 0.9",
-                                          "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
-                                          "Begin \"TavoConnector_Notifications\" flags=325", "End"));
+    EXPECT_THAT(frameAt(1.0),
+                ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                            "Begin \"TavoConnector_Notifications\" flags=325", "End"));
 }
 
 TEST_F(Notifications, TheTwoSecondsStartAtTheFirstFrameThatProcessesAMessage) {
-    imgui.setTime(100.0); // queued at 100.0, while no overlay frame runs
-    queueNotification("connected");
+    queueNotification("connected"); // queued at 100.0, while no overlay frame runs
     ASSERT_EQ(pendingNotifications().size(), 1u);
     EXPECT_EQ(pendingNotifications()[0].shownAt, -1.0f);
 
     EXPECT_THAT(shownAt(100.5), ElementsAre(textLine("connected")));
     EXPECT_EQ(pendingNotifications()[0].shownAt, 100.5f);
     EXPECT_THAT(shownAt(102.5), ElementsAre(textLine("connected"))); // exactly 2.0 later: not yet older
-    EXPECT_THAT(frameAt(102.6), ElementsAre("GetTime"));             // gone, and with it the window
+    EXPECT_THAT(frameAt(102.6), IsEmpty());                          // gone, and with it the window
     EXPECT_THAT(pendingNotifications(), IsEmpty());
 }
 
@@ -95,15 +93,15 @@ TEST_F(Notifications, AMessageStampedAtTimeZeroExpiresLikeAnyOther) {
     EXPECT_THAT(shownAt(0.0), ElementsAre(textLine("at the very first frame")));
     EXPECT_EQ(pendingNotifications()[0].shownAt, 0.0f);
     EXPECT_THAT(shownAt(2.0), ElementsAre(textLine("at the very first frame")));
-    EXPECT_THAT(frameAt(2.25), ElementsAre("GetTime"));
+    EXPECT_THAT(frameAt(2.25), IsEmpty());
 }
 
 TEST_F(Notifications, AClockThatBeginsAgainStartsAMessagesTwoSecondsAfresh) {
-    queueNotification("before the new context");
+    queueNotification("before the clock began again");
     frameAt(5000.0);
-    EXPECT_THAT(shownAt(0.5), ElementsAre(textLine("before the new context")));
+    EXPECT_THAT(shownAt(0.5), ElementsAre(textLine("before the clock began again")));
     EXPECT_EQ(pendingNotifications()[0].shownAt, 0.5f);
-    EXPECT_THAT(frameAt(2.75), ElementsAre("GetTime"));
+    EXPECT_THAT(frameAt(2.75), IsEmpty());
 }
 
 TEST_F(Notifications, MessagesQueuedFromAnotherThreadWhileFramesRunAreAllKept) {

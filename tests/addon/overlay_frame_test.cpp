@@ -13,11 +13,16 @@
 #include "lights/model/light_list.h"
 #include "lights/model/light_messages.h"
 #include "lights/windows/light_list_window.h"
+#include "lightsets/automatic_save.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "scripted_overlay_test.h"
 #include "settings/published_picture_settings.h"
 #include "settings/settings_store.h"
 #include "support/scratch_directory.h"
+
+#ifndef _WIN32
+#include "sandbox/standins/process/stand_in_process.h"
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,8 +68,7 @@ TEST_F(OverlayFrame, WithTheLightWindowHiddenDrawsOnlyTheNotificationsAndLeavesT
     for (const bool hostCursor : {false, true}) {
         imgui.io().MouseDrawCursor = hostCursor;
         EXPECT_THAT(overlayFrame(),
-                    ElementsAre("GetTime", "SetNextWindowBgAlpha 0.9",
-                                "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
+                    ElementsAre("SetNextWindowBgAlpha 0.9", "SetNextWindowPos pos=10,10 cond=0 pivot=0,0",
                                 "Begin \"TavoConnector_Notifications\" flags=325",
                                 "Text \"Solmara Addon: Camera tools connected.\" fmt=\"%s\"", "End"));
         EXPECT_EQ(imgui.io().MouseDrawCursor, hostCursor);
@@ -101,7 +105,7 @@ TEST_F(OverlayFrame, OnTheFrameTheCloseBoxHidesTheWindowSlot65IsStillCalledOnceA
     EXPECT_EQ(afterLightWindowCalls[1], closing);
 
     imgui.io().MouseDrawCursor = true; // as the add-on left it: never set back
-    EXPECT_THAT(overlayFrame(), ElementsAre("GetTime"));
+    EXPECT_THAT(overlayFrame(), IsEmpty());
     EXPECT_EQ(afterLightWindowCalls.size(), 2u);
     EXPECT_TRUE(imgui.io().MouseDrawCursor);
 }
@@ -231,5 +235,47 @@ TEST(LightMessages, KeepOnlyAFewWhileNoOverlayFrameTakesThem) {
     EXPECT_EQ(taken.back(), "message " + std::to_string(maxPendingLightMessages - 1));
     EXPECT_THAT(takeLightMessages(), IsEmpty());
 }
+
+#ifndef _WIN32
+// The host has an effect runtime, with an ImGui context and a clock of its own, for each swap chain; their
+// overlay frames come in turn. Twenty seconds of edits, a change every half second, two runtimes whose
+// ImGui clocks lie 1000 seconds apart: the automatic save waits its ten seconds once, and a notification
+// shows for its two seconds, in whichever runtime draws.
+TEST_F(OverlayFrame, TwoRuntimesDrawingInTurnTimeTheAutomaticSaveAndTheNotificationsByOneClock) {
+    testing_support::ScratchDirectory scratch;
+    sandbox::StandInGame& game = sandbox::StandInGame::instance();
+    lights_testing::startInTheStandInGame(game);
+    REDEngine::entLightComponent* light = createLightComponent();
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(appendLight(light));
+    sandbox::StandInRuntime secondRuntime;
+    constexpr int framesASecond = 60;
+    constexpr int frames = 20 * framesASecond;
+    constexpr int notifiedAt = 5 * framesASecond;
+    int framesShowingIt = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        sandbox::StandInProcess::instance().setClock(static_cast<double>(frame) / framesASecond);
+        const bool first = frame % 2 == 0; // each runtime's ImGui clock moves on in its own frames
+        imgui.setTime((first ? 1000.0 : 0.0) + static_cast<double>(frame / 2) / framesASecond * 2.0);
+        if (frame % (framesASecond / 2) == 0 && frame > 0) {
+            ASSERT_TRUE(renameLightAsAStep(lightList[0], "Key light " + std::to_string(frame)));
+        }
+        if (frame == notifiedAt) {
+            queueNotification("Solmara Addon: shown for two seconds.");
+        }
+        imgui.frame([&] { onOverlayFrame(first ? host.runtime() : secondRuntime.runtime()); });
+        automaticSave.waitUntilWritten(); // a frame lasts longer than a write takes
+        if (indexOf("Text \"Solmara Addon: shown for two seconds.\" fmt=\"%s\"") <
+            static_cast<std::ptrdiff_t>(imgui.transcript().size())) {
+            ++framesShowingIt;
+        }
+    }
+    EXPECT_EQ(automaticSave.writesBegun(), 1u) << "one write after the first ten seconds of changes";
+    EXPECT_EQ(automaticSave.writesDone(), 1u);
+    EXPECT_GE(framesShowingIt, 2 * framesASecond);
+    EXPECT_LE(framesShowingIt, 2 * framesASecond + 1);
+    game.reset();
+}
+#endif
 
 } // namespace

@@ -1,9 +1,7 @@
+#include "platform/performance_counter.h"
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
-
-#include <condition_variable>
-#include <mutex>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,27 +10,6 @@
 #endif
 
 namespace {
-
-struct Signal {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ran = false;
-};
-
-TEST(DetachedThread, RunsTheBodyWithItsArgument) {
-    Signal signal;
-    ASSERT_TRUE(platform::startDetachedThread(
-        [](void* argument) {
-            auto* s = static_cast<Signal*>(argument);
-            std::lock_guard guard(s->mutex);
-            s->ran = true;
-            s->changed.notify_all();
-        },
-        &signal));
-    std::unique_lock lock(signal.mutex);
-    signal.changed.wait(lock, [&] { return signal.ran; });
-    EXPECT_TRUE(signal.ran);
-}
 
 #ifdef _WIN32
 
@@ -125,9 +102,18 @@ TEST_F(ProcessModelTest, EachFailureOfTheSystemLeavesTheImageUntouched) {
     EXPECT_FALSE(platform::firstModuleImage(none)); // a process without modules has no first one
 }
 
-TEST_F(ProcessModelTest, ThreadCreationCanBeMadeToFail) {
-    model.threadCreationFails = true;
-    EXPECT_FALSE(platform::startDetachedThread([](void*) {}, nullptr));
+TEST_F(ProcessModelTest, TheClockIsTheSystemsUntilSetAndStandsWhereItWasSet) {
+    const std::int64_t before = platform::performanceCounter();
+    EXPECT_GT(before, 0);
+    model.setClock(2.5);
+    EXPECT_EQ(platform::performanceCounter(), 25'000'000);
+    EXPECT_EQ(platform::performanceCounter(), 25'000'000);
+    EXPECT_EQ(platform::performanceFrequency(), 10'000'000);
+    model.useSystemClock();
+    EXPECT_GE(platform::performanceCounter(), before);
+    model.setClock(1.0);
+    model.reset(); // a new process reads the system's clock again
+    EXPECT_GE(platform::performanceCounter(), before);
 }
 
 #endif

@@ -1,9 +1,10 @@
 #pragma once
 
 // The real SolmaraAddon.addon loaded into this program, which is the game: the stand-in host DLL beside it,
-// the stand-in game's state and the settings file fresh for every test, and the stand-in camera tools to
-// start it. The overlay tests build on it (addon_overlay_fixture.h).
+// the stand-in game's state and the settings file fresh for every test, the add-on's clock in the test's
+// hands, and the stand-in camera tools to start it. The overlay tests build on it (addon_overlay_fixture.h).
 
+#include "addon_clock_control.h"
 #include "eventually.h"
 #include "program_directory.h"
 #include "sandbox/standins/camera_tools/stand_in_camera_tools.h"
@@ -25,12 +26,6 @@ inline bool addonIsLoaded() {
     return GetModuleHandleA(addonFileName) != nullptr;
 }
 
-// Waits for the loader to finish with the module: a start-up thread still running keeps it loaded until its
-// last instruction. False if it never leaves.
-inline bool addonLeaves() {
-    return eventually([] { return !addonIsLoaded(); });
-}
-
 class AddonInTheGameTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -45,9 +40,11 @@ protected:
         game.reset();
     }
 
+    // Loaded, with its clock taken over: it stands until the test moves it on, as a game's frames would.
     void load() {
         addon = LoadLibraryA(besideThisProgram(addonFileName).c_str());
         ASSERT_NE(addon, nullptr) << "LoadLibrary failed with error " << GetLastError();
+        ASSERT_TRUE(takeOverTheAddonsClock(addon));
     }
 
     // Loaded, and the camera tools connected, which starts the add-on's start-up thread.
@@ -56,7 +53,7 @@ protected:
         ASSERT_TRUE(cameraTools.connect());
     }
 
-    // The host lets go of the add-on; a start-up thread still running keeps the module a while longer.
+    // The host lets go of the add-on: when FreeLibrary returns, the module is gone.
     void unload() {
         if (addon != nullptr) {
             FreeLibrary(addon);

@@ -19,4 +19,17 @@ namespace windows_testing {
     return condition();
 }
 
+// The same, asked again at once rather than every ten milliseconds, for the loops that wait thousands of
+// times: true as soon as the condition holds; false if it has not held after about twenty seconds.
+[[nodiscard]] inline bool soon(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return condition();
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 } // namespace windows_testing

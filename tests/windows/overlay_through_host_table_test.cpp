@@ -6,6 +6,7 @@
 // not call is a trap that ends this program naming the slot; the host's ImGuiIO object, filled with a
 // pattern, must come back unchanged but for MouseDrawCursor at byte 88.
 
+#include "addon_clock_control.h"
 #include "addon_overlay_fixture.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,18 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     game.holdTypeRegistryGetter(false);
     ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
 
-    // The camera tools connect: their notification, and their data in the opened camera section.
+    // The camera tools connect: their notification, and their data in the opened camera section. Their
+    // connection starts a second run, which is waited out: a frame without the present event shows the
+    // page ready after the run looked the light class up (only a run asks the game for it then).
+    game.clearCalls();
     ASSERT_TRUE(cameraTools.connect());
+    ASSERT_TRUE(eventually([&] {
+        const auto kinds = game.callKinds();
+        const bool looked =
+            std::find(kinds.begin(), kinds.end(), sandbox::GameCallKind::findClass) != kinds.end();
+        table.frame([this] { hostDll.drawOverlay(); });
+        return looked && drew("Button \"Open window\"");
+    })) << "the second start-up never became ready";
     table.click("Camera tools info");
     hostFrame();
     EXPECT_TRUE(drew("Begin \"TavoConnector_Notifications\" flags=325"));
@@ -339,7 +350,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
 
     table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save
     hostFrame();
-    table.setTime(10.0);
+    windows_testing::moveTheAddonsClockOn(10.0);
     hostFrame();
     EXPECT_TRUE(
         eventually([] { return std::filesystem::is_regular_file("SolmaraLights/Last session.ini"); }));
@@ -355,7 +366,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     }
     EXPECT_EQ(changed, std::vector<std::size_t>{mouseDrawCursorByte});
     unload();
-    EXPECT_TRUE(windows_testing::addonLeaves()); // the writing thread had let go of it
+    EXPECT_FALSE(windows_testing::addonIsLoaded()); // a write still on the disk ended first
     std::filesystem::remove_all("SolmaraLights");
 }
 

@@ -23,6 +23,8 @@ StandInHostDll::StandInHostDll() : module_(LoadLibraryA(besideThisProgram("stand
     setKeyPressed_ = typedExport<void(std::uint32_t)>(module_, "standInHostSetKeyPressed");
     pressedQueries_ =
         typedExport<std::size_t(std::uint32_t*, std::size_t)>(module_, "standInHostPressedQueries");
+    recordCallsInto_ = typedExport<void(const char*)>(module_, "standInHostRecordCallsInto");
+    unloadAddon_ = typedExport<bool(HMODULE)>(module_, "standInHostUnloadAddon");
 }
 
 StandInHostDll::~StandInHostDll() {
@@ -35,7 +37,8 @@ bool StandInHostDll::loaded() const {
     return module_ != nullptr && reset_ != nullptr && setRefusesRegistration_ != nullptr &&
            setImGuiTable_ != nullptr && calls_ != nullptr && registeredAddon_ != nullptr &&
            registeredEventCount_ != nullptr && hasSettingsPage_ != nullptr && presentFrame_ != nullptr &&
-           drawOverlay_ != nullptr && setKeyPressed_ != nullptr && pressedQueries_ != nullptr;
+           drawOverlay_ != nullptr && setKeyPressed_ != nullptr && pressedQueries_ != nullptr &&
+           recordCallsInto_ != nullptr && unloadAddon_ != nullptr;
 }
 
 void StandInHostDll::reset() const {
@@ -90,6 +93,14 @@ std::vector<unsigned> StandInHostDll::pressedQueries() const {
     std::vector<std::uint32_t> codes(pressedQueries_(nullptr, 0));
     codes.resize(std::min(codes.size(), pressedQueries_(codes.data(), codes.size())));
     return std::vector<unsigned>(codes.begin(), codes.end());
+}
+
+void StandInHostDll::recordCallsInto(const std::string& path) const {
+    recordCallsInto_(path.c_str());
+}
+
+bool StandInHostDll::unloadAddon(HMODULE addon) const {
+    return unloadAddon_(addon);
 }
 
 } // namespace windows_testing

@@ -41,6 +41,11 @@ public:
     // The key codes the add-on asked "went down this frame" for since the last reset, in order.
     std::vector<unsigned> pressedQueries() const;
 
+    // From now on each call the host records is appended to this file at once, one a line.
+    void recordCallsInto(const std::string& path) const;
+    // The host lets go of the add-on from its own module, as it does when it unloads its add-ons.
+    bool unloadAddon(HMODULE addon) const;
+
 private:
     HMODULE module_ = nullptr;
     void (*reset_)() = nullptr;
@@ -54,6 +59,8 @@ private:
     void (*drawOverlay_)() = nullptr;
     void (*setKeyPressed_)(std::uint32_t) = nullptr;
     std::size_t (*pressedQueries_)(std::uint32_t*, std::size_t) = nullptr;
+    void (*recordCallsInto_)(const char*) = nullptr;
+    bool (*unloadAddon_)(HMODULE) = nullptr;
 };
 
 } // namespace windows_testing

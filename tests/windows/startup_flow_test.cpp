@@ -22,7 +22,7 @@ namespace {
 
 using sandbox::GameCallKind;
 using sandbox::StandInGame;
-using windows_testing::addonLeaves;
+using windows_testing::addonIsLoaded;
 using windows_testing::eventually;
 using windows_testing::settingsFileName;
 
@@ -38,6 +38,7 @@ protected:
             EXPECT_TRUE(eventually(lightClassLookedUp)) << "a start-up run never ended";
         }
         AddonInTheGameTest::TearDown();
+        EXPECT_FALSE(addonIsLoaded());
     }
 };
 
@@ -79,11 +80,16 @@ TEST_F(TheAddonInTheGame, AsksTheRuntimeForTheToggleKeyTheSettingsFileNames) {
     EXPECT_EQ(hostDll.pressedQueries(), std::vector<unsigned>{0x74});
 }
 
-TEST_F(TheAddonInTheGame, UnloadedDuringStartUpItFinishesTheRunAndThenLeaves) {
+// The detach stops a run at its next step and waits for it: when FreeLibrary returns, the module is gone and
+// the game hears nothing more of it.
+TEST_F(TheAddonInTheGame, UnloadedDuringStartUpItStopsTheRunAndIsGoneWhenTheHostLetsGo) {
     loadAndConnect();
-    unload(); // the host lets go while the start-up thread still works
-    EXPECT_TRUE(eventually(lightClassLookedUp));
-    EXPECT_TRUE(addonLeaves());
+    unload(); // the host lets go while the start-up works
+    EXPECT_FALSE(addonIsLoaded());
+    EXPECT_EQ(hostDll.registeredAddon(), nullptr);
+    const std::size_t callsAtTheUnload = game.calls().size();
+    Sleep(50);
+    EXPECT_EQ(game.calls().size(), callsAtTheUnload);
 }
 
 } // namespace

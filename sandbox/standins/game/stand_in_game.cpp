@@ -271,6 +271,11 @@ void StandInGame::setTypeRegistryMissing(bool missing) {
     typeRegistryMissing_ = missing;
 }
 
+std::size_t StandInGame::callersInTheTypeRegistryGetter() const {
+    std::lock_guard guard(mutex_);
+    return callersHeldInTheGetter_;
+}
+
 void StandInGame::holdTypeRegistryGetter(bool held) {
     {
         std::lock_guard guard(mutex_);

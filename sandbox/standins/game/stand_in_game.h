@@ -84,6 +84,8 @@ public:
     // While held, the getter waits for the release, so that a start-up run stays in its middle. Only the
     // start-up thread may call it meanwhile: a frame's per-frame update would wait too.
     void holdTypeRegistryGetter(bool held);
+    // The callers inside the getter at this moment (while it is held: those it keeps waiting).
+    std::size_t callersInTheTypeRegistryGetter() const;
 
     // What the add-on did, in order.
     std::vector<GameCall> calls() const;
@@ -146,6 +148,7 @@ private:
     std::optional<std::uint64_t> lightClassAnswer_;
     bool typeRegistryMissing_ = false;
     bool typeRegistryGetterHeld_ = false;
+    std::size_t callersHeldInTheGetter_ = 0;
     std::condition_variable typeRegistryGetterReleased_;
 };
 

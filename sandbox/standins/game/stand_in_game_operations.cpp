@@ -60,7 +60,9 @@ REDEngine::TypeRegistry* StandInGame::getTypeRegistry() {
     GameCall call;
     call.kind = GameCallKind::getTypeRegistry;
     std::unique_lock lock(game.mutex_);
+    ++game.callersHeldInTheGetter_;
     game.typeRegistryGetterReleased_.wait(lock, [&game] { return !game.typeRegistryGetterHeld_; });
+    --game.callersHeldInTheGetter_;
     game.calls_.push_back(call);
     return game.typeRegistryMissing_ ? nullptr : &game.typeRegistry_;
 }

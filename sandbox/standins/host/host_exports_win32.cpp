@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include <windows.h>
 
 using host::ModuleHandle;
 using host::OverlayCallback;
@@ -91,6 +92,16 @@ __declspec(dllexport) std::size_t standInHostPressedQueries(std::uint32_t* codes
         codes[i] = queries[i];
     }
     return queries.size();
+}
+
+// Each recorded call is also appended to this file from now on, one a line; null: no more.
+__declspec(dllexport) void standInHostRecordCallsInto(const char* path) {
+    StandInHost::instance().recordCallsInto(path != nullptr ? path : "");
+}
+
+// The host lets go of an add-on it loaded, from its own module, as it does when it unloads its add-ons.
+__declspec(dllexport) bool standInHostUnloadAddon(HMODULE addon) {
+    return FreeLibrary(addon) != FALSE;
 }
 
 } // extern "C"

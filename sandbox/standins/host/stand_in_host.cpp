@@ -1,6 +1,7 @@
 #include "sandbox/standins/host/stand_in_host.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sandbox {
 
@@ -10,7 +11,9 @@ StandInHost& StandInHost::instance() {
 }
 
 void StandInHost::reset() {
+    std::unique_lock registrations(registrations_);
     std::lock_guard guard(mutex_);
+    callFile_.clear();
     refusesRegistration = false;
     imguiTable = &trapImGuiTable();
     imguiTableVersion = 19000;
@@ -26,7 +29,18 @@ void StandInHost::reset() {
 
 void StandInHost::record(std::string call) {
     std::lock_guard guard(mutex_);
+    if (!callFile_.empty()) {
+        if (std::FILE* file = std::fopen(callFile_.c_str(), "ab")) {
+            std::fprintf(file, "%s\n", call.c_str());
+            std::fclose(file);
+        }
+    }
     calls_.push_back(std::move(call));
+}
+
+void StandInHost::recordCallsInto(std::string path) {
+    std::lock_guard guard(mutex_);
+    callFile_ = std::move(path);
 }
 
 std::vector<std::string> StandInHost::calls() const {
@@ -70,6 +84,7 @@ std::vector<host::EventHandler*> StandInHost::handlersOf(std::uint32_t event) co
 }
 
 void StandInHost::presentFrame() {
+    std::shared_lock frame(registrations_);
     for (host::EventHandler* handler : handlersOf(host::event::present)) {
         handler(runtime_.runtime());
     }
@@ -82,12 +97,14 @@ void StandInHost::drawOverlay() {
 }
 
 void StandInHost::raiseOverlayEvent() {
+    std::shared_lock frame(registrations_);
     for (host::EventHandler* handler : handlersOf(host::event::reshadeOverlay)) {
         handler(runtime_.runtime());
     }
 }
 
 void StandInHost::drawSettingsPage() {
+    std::shared_lock frame(registrations_);
     host::OverlayCallback* page = nullptr;
     {
         std::lock_guard guard(mutex_);
@@ -105,6 +122,7 @@ void StandInHost::drawSettingsPage() {
 bool StandInHost::registerAddon(host::ModuleHandle addonModule, std::uint32_t apiVersion) {
     StandInHost& self = instance();
     self.record("ReShadeRegisterAddon(" + std::to_string(apiVersion) + ")");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     if (self.refusesRegistration || apiVersion != host::addonApiVersion) {
         return false;
@@ -116,6 +134,7 @@ bool StandInHost::registerAddon(host::ModuleHandle addonModule, std::uint32_t ap
 void StandInHost::unregisterAddon(host::ModuleHandle addonModule) {
     StandInHost& self = instance();
     self.record("ReShadeUnregisterAddon");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     if (self.addon_ == addonModule) {
         self.addon_ = nullptr;
@@ -134,6 +153,7 @@ const void* StandInHost::getImGuiFunctionTable(std::uint32_t version) {
 void StandInHost::registerEvent(std::uint32_t event, void* handler) {
     StandInHost& self = instance();
     self.record("ReShadeRegisterEvent(" + std::to_string(event) + ")");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     self.events_.emplace_back(event, handler);
 }
@@ -141,6 +161,7 @@ void StandInHost::registerEvent(std::uint32_t event, void* handler) {
 void StandInHost::unregisterEvent(std::uint32_t event, void* handler) {
     StandInHost& self = instance();
     self.record("ReShadeUnregisterEvent(" + std::to_string(event) + ")");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     std::erase_if(self.events_, [&](const auto& entry) { return entry == std::pair{event, handler}; });
 }
@@ -148,6 +169,7 @@ void StandInHost::unregisterEvent(std::uint32_t event, void* handler) {
 void StandInHost::registerOverlay(const char* title, host::OverlayCallback* callback) {
     StandInHost& self = instance();
     self.record(std::string("ReShadeRegisterOverlay(") + (title != nullptr ? title : "null") + ")");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     self.overlays_.emplace_back(title != nullptr ? std::optional<std::string>(title) : std::nullopt,
                                 callback);
@@ -156,6 +178,7 @@ void StandInHost::registerOverlay(const char* title, host::OverlayCallback* call
 void StandInHost::unregisterOverlay(const char* title, host::OverlayCallback* callback) {
     StandInHost& self = instance();
     self.record(std::string("ReShadeUnregisterOverlay(") + (title != nullptr ? title : "null") + ")");
+    std::unique_lock registrations(self.registrations_);
     std::lock_guard guard(self.mutex_);
     const std::optional<std::string> key =
         title != nullptr ? std::optional<std::string>(title) : std::nullopt;

@@ -2,7 +2,9 @@
 
 // The stand-in of the add-on's host: it exports the registration entry points by their names, keeps what
 // the add-on registers, records every entry-point call as the host sees it, and raises the per-frame events
-// with its effect runtime.
+// with its effect runtime. It is a careful host: a frame holds its registrations while it calls them, so
+// that a handler it has begun to call is never unregistered under it, and an unregistration waits for the
+// frame (it records the call first, so that a test sees it begun).
 
 #include "host/host_entry_points.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +53,10 @@ public:
     // The add-on the host holds, as it was handed in when it registered; null when none.
     host::ModuleHandle registeredAddon() const;
 
+    // From now on each recorded call is also appended to this file at once, one a line (the test of the
+    // process's exit reads it from outside). Empty: none.
+    void recordCallsInto(std::string path);
+
     // The entry points, as the host module exports them (host/host_entry_list.h).
     using ModuleHandle = host::ModuleHandle;
     using OverlayCallback = host::OverlayCallback;
@@ -62,8 +69,11 @@ private:
     void record(std::string call);
     std::vector<host::EventHandler*> handlersOf(std::uint32_t event) const;
 
+    // Held shared by a frame while it calls the handlers and the page, exclusively to change them.
+    std::shared_mutex registrations_;
     mutable std::mutex mutex_;
     std::vector<std::string> calls_;
+    std::string callFile_;
     host::ModuleHandle addon_ = nullptr;
     std::vector<std::pair<std::uint32_t, void*>> events_;
     std::vector<std::pair<std::optional<std::string>, host::OverlayCallback*>> overlays_;

@@ -2,9 +2,12 @@
 
 #include "sandbox/standins/process/stand_in_process.h"
 
+#include "platform/lasting_block.h"
+#include "platform/performance_counter.h"
 #include "platform/process.h"
 
-#include <thread>
+#include <cmath>
+#include <ctime>
 
 namespace sandbox {
 
@@ -27,10 +30,50 @@ void StandInProcess::addExport(Module& module, const std::string& name, void* ad
 void StandInProcess::reset() {
     std::lock_guard guard(mutex_);
     modules_.clear();
+    setClockTicks_.reset();
+    for (auto& entry : lastingBlocks_) {
+        retiredBlocks_.push_back(std::move(entry.second)); // moving keeps the bytes where they are
+    }
+    lastingBlocks_.clear();
     enumerationFails = false;
     processOpenFails = false;
     moduleInformationFails = false;
     threadCreationFails = false;
+}
+
+void StandInProcess::setClock(double seconds) {
+    std::lock_guard guard(mutex_);
+    setClockTicks_ =
+        static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(clockTicksPerSecond)));
+}
+
+void StandInProcess::useSystemClock() {
+    std::lock_guard guard(mutex_);
+    setClockTicks_.reset();
+}
+
+std::int64_t StandInProcess::clockTicks() {
+    {
+        std::lock_guard guard(mutex_);
+        if (setClockTicks_) {
+            return *setClockTicks_;
+        }
+    }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * clockTicksPerSecond + now.tv_nsec / 100;
+}
+
+void* StandInProcess::lastingBlock(const std::string& name, std::size_t size, bool make) {
+    std::lock_guard guard(mutex_);
+    const auto found = lastingBlocks_.find(name);
+    if (found != lastingBlocks_.end()) {
+        return found->second.size() == size ? found->second.data() : nullptr;
+    }
+    if (!make) {
+        return nullptr;
+    }
+    return lastingBlocks_.emplace(name, std::vector<std::uint8_t>(size)).first->second.data();
 }
 
 bool StandInProcess::enumerate(void** handles, std::uint32_t capacityBytes, std::uint32_t& bytesNeeded) {
@@ -91,15 +134,27 @@ bool firstModuleImage(ModuleImage& image) noexcept {
     return true;
 }
 
-bool startDetachedThread(void (*body)(void*), void* argument) noexcept {
-    if (sandbox::StandInProcess::instance().threadCreationFails) {
-        return false;
-    }
+std::int64_t performanceCounter() noexcept {
+    return sandbox::StandInProcess::instance().clockTicks();
+}
+
+std::int64_t performanceFrequency() noexcept {
+    return sandbox::StandInProcess::clockTicksPerSecond;
+}
+
+void* makeLastingBlock(const char* name, std::size_t size) noexcept {
     try {
-        std::thread(body, argument).detach();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
+        return sandbox::StandInProcess::instance().lastingBlock(name, size, true);
+    } catch (...) {
+        return nullptr; // no memory
+    }
+}
+
+void* findLastingBlock(const char* name, std::size_t size) noexcept {
+    try {
+        return sandbox::StandInProcess::instance().lastingBlock(name, size, false);
+    } catch (...) {
+        return nullptr;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "sandbox/standins/world/world.h"
 
+#include "addon/addon_clock.h"
 #include "addon/module_entry.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
@@ -74,6 +75,9 @@ Result<> World::start(const WorldOptions& options, const host::ImGuiFunctionTabl
     StandInHost& host = StandInHost::instance();
     host.reset();
     host.imguiTable = &table;
+    // As a module loaded afresh: the add-on's entry state, and its clock begins at its first reading.
+    SolmaraAddon::resetModuleStateForTesting();
+    SolmaraAddon::resetAddonClockForTesting();
     auto& addon = installAddonModule(process);
     addonName_ = exportedText(addon, "NAME");
     addonDescription_ = exportedText(addon, "DESCRIPTION");
@@ -107,6 +111,8 @@ void World::stop() {
 
 // [SECTION] The camera tools
 void World::beforeFrame(double seconds) {
+    // The process's clock is the world's: the add-on's timings count a replay's frames, at any speed.
+    StandInProcess::instance().setClock(seconds);
     if (!cameraTools_.block() && options_.cameraToolsDelay && seconds >= *options_.cameraToolsDelay) {
         if (cameraTools_.connect()) {
             connectedAt_ = seconds;

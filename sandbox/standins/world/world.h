@@ -55,8 +55,8 @@ public:
     bool running() const noexcept { return started_; }
 
     // --- A frame in its user's ImGui frame
-    // Before the ImGui frame, at this many seconds since the first frame: the camera tools connect when due
-    // and publish the camera's state.
+    // Before the ImGui frame, at this many seconds since the first frame: the process's clock is set to them,
+    // and the camera tools connect when due and publish the camera's state.
     void beforeFrame(double seconds);
     // Inside it: the overlay event, then the host's window with the add-on's settings page while it is open.
     void drawOverlay();
