@@ -7,14 +7,17 @@
 
 namespace SolmaraAddon {
 
-// The add-on's settings, the window toggle shortcut, how the lights are shown in the picture and the
-// lights-off key, kept in the unnamed section of a small INI file in the process's working directory.
+// The add-on's settings, the window toggle shortcut, how the lights are shown in the picture, the
+// lights-off key and how studio setups are placed, kept in the unnamed section of a small INI file in the
+// process's working directory.
 inline constexpr const char* settingsFileName = "SolmaraAddon.ini";
 inline constexpr const char* toggleKeySetting = "ToggleKey";
 inline constexpr const char* showLightsSetting = "ShowLightsInPicture";   // 1 or 0
 inline constexpr const char* fieldOfViewSetting = "FieldOfView";          // degrees
 inline constexpr const char* fieldOfViewAxisSetting = "FieldOfViewSpans"; // Vertical or Horizontal
 inline constexpr const char* lightsOffKeySetting = "LightsOffKey";        // packed as the toggle shortcut
+inline constexpr const char* subjectDistanceSetting = "SubjectDistance";  // world units, once not 2
+inline constexpr const char* keyIntensitySetting = "KeyIntensity";        // once not 300
 
 // F3 with no modifiers, the toggle shortcut until the settings file says otherwise.
 inline constexpr std::uint8_t defaultToggleKeyCode = 0x72;
@@ -31,11 +34,13 @@ void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
 // The picture settings become the stored ones, each missing or unusable value its default: a file written
-// before they existed shows the lights, with 60 degrees spanning the picture's height. The lights-off key
+// before they existed shows the lights, with 60 degrees spanning the picture's height, and places a setup's
+// subject 2 m in front of the camera with a key light of 300. The lights-off key
 // becomes the stored one, or none (all clear) when none is stored; its text is rebuilt either way.
 void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding);
 // Rewrites the settings file whole, holding just these settings, the shortcut first. The lights-off key's
-// line follows it only while there is one, so that a file of a player who never chose one stays as it was.
+// line follows it only while there is one, and the studio setups' two settings come last only once they are
+// not their defaults, so that a file of a player who never chose them stays as it was.
 void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture,
                   const KeyBinding& lightsOffBinding);
 

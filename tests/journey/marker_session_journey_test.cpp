@@ -222,7 +222,9 @@ TEST_F(SessionJourneyOfTheMarkersDeathTest,
         expect("light 1 picked, its editor open, and no button of its row reached",
                [](JourneyWorld& journey) {
                    const SolmaraAddon::LightRecord& record = lightList[0];
-                   return childCheck(SolmaraAddon::pickedLight == record.id, "light 1 picked") &&
+                   return childCheck(SolmaraAddon::pickedLights() ==
+                                         std::vector<SolmaraAddon::LightId>{record.id},
+                                     "light 1 picked") &&
                           childCheck(record.editorOpen, "its editor open") &&
                           childCheck(lightList.size() == 2 &&
                                          journey.world.game().liveComponents().size() == 2,
@@ -236,7 +238,9 @@ TEST_F(SessionJourneyOfTheMarkersDeathTest,
         clickAt("where the light window lies over light 2's marker", underTheLightWindow),
         expect("the light window kept the click: light 1 still the one picked",
                [](JourneyWorld& journey) {
-                   return childCheck(SolmaraAddon::pickedLight == lightList[0].id, "light 2 not picked") &&
+                   return childCheck(SolmaraAddon::pickedLights() ==
+                                         std::vector<SolmaraAddon::LightId>{lightList[0].id},
+                                     "light 2 not picked") &&
                           childCheck(!lightList[1].editorOpen, "no editor of light 2") &&
                           lightsAsKept(journey);
                }),

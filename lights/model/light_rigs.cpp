@@ -1,0 +1,159 @@
+#include "lights/model/light_rigs.h"
+
+#include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace SolmaraAddon {
+namespace {
+
+RigId lastRigId = noRigId;
+
+// How many listed lights hold the rig; counting stops at two, which is all a rig needs.
+std::size_t holders(RigId rig) {
+    std::size_t count = 0;
+    for (const LightRecord& record : lightList) {
+        if (record.rig == rig && ++count == smallestRig) {
+            break;
+        }
+    }
+    return count;
+}
+
+bool rigNamed(std::string_view name) {
+    const std::vector<LightRig> rigs = rigsOfTheList();
+    return std::any_of(rigs.begin(), rigs.end(), [name](const LightRig& rig) { return rig.name == name; });
+}
+
+// The name cut to at most `characters` characters, never inside a character of several bytes.
+std::string cutToCharacters(std::string_view name, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < name.size() && count < characters; ++count) {
+        ++at;
+        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) {
+            ++at; // the continuation bytes of the character
+        }
+    }
+    return std::string(name.substr(0, at));
+}
+
+} // namespace
+
+bool isRigName(std::string_view name) noexcept {
+    return !name.empty() && isLightName(name);
+}
+
+std::vector<LightRig> rigsOfTheList() {
+    std::vector<LightRig> rigs;
+    for (std::size_t place = 0; place < lightList.size(); ++place) {
+        const LightRecord& record = lightList[place];
+        if (record.rig == noRigId) {
+            continue;
+        }
+        const auto found = std::find_if(rigs.begin(), rigs.end(),
+                                        [&record](const LightRig& rig) { return rig.id == record.rig; });
+        if (found != rigs.end()) {
+            found->places.push_back(place);
+        } else {
+            rigs.push_back(LightRig{record.rig, record.rigName, {place}});
+        }
+    }
+    std::erase_if(rigs, [](const LightRig& rig) { return rig.places.size() < smallestRig; });
+    return rigs;
+}
+
+bool isInARig(const LightRecord& record) {
+    return record.rig != noRigId && holders(record.rig) >= smallestRig;
+}
+
+std::vector<LightId> lightsOfRig(RigId rig) {
+    std::vector<LightId> lights;
+    if (rig == noRigId) {
+        return lights;
+    }
+    for (const LightRecord& record : lightList) {
+        if (record.rig == rig) {
+            lights.push_back(record.id);
+        }
+    }
+    if (lights.size() < smallestRig) {
+        lights.clear();
+    }
+    return lights;
+}
+
+RigId newRigId() noexcept {
+    return ++lastRigId; // 2^64 rigs are never made
+}
+
+std::string freeRigName() {
+    for (int number = 1;; ++number) {
+        std::string name = "Rig " + std::to_string(number);
+        if (!rigNamed(name)) {
+            return name;
+        }
+    }
+}
+
+std::string freeRigName(std::string_view name) {
+    if (!rigNamed(name)) {
+        return std::string(name);
+    }
+    for (int number = 2;; ++number) {
+        const std::string suffix = ' ' + std::to_string(number);
+        std::string numbered = cutToCharacters(name, maxLightNameLength - suffix.size()) + suffix;
+        if (!rigNamed(numbered)) {
+            return numbered;
+        }
+    }
+}
+
+RigId makeRig(std::span<const LightId> lights, std::string_view name) {
+    std::vector<LightRecord*> members;
+    for (const LightId id : lights) {
+        const std::optional<std::size_t> place = placeOfLight(id);
+        if (place && std::find(members.begin(), members.end(), &lightList[*place]) == members.end()) {
+            members.push_back(&lightList[*place]);
+        }
+    }
+    if (members.size() < smallestRig || !isRigName(name)) {
+        return noRigId;
+    }
+    const RigId rig = newRigId();
+    for (LightRecord* member : members) {
+        member->rig = rig;
+        member->rigName = name;
+    }
+    return rig;
+}
+
+std::size_t dissolveRig(RigId rig) {
+    std::size_t left = 0;
+    if (rig == noRigId) {
+        return left;
+    }
+    for (LightRecord& record : lightList) {
+        if (record.rig == rig) {
+            record.rig = noRigId;
+            record.rigName.clear();
+            ++left;
+        }
+    }
+    return left;
+}
+
+bool renameRig(RigId rig, std::string_view name) {
+    if (rig == noRigId || !isRigName(name) || holders(rig) == 0) {
+        return false;
+    }
+    for (LightRecord& record : lightList) {
+        if (record.rig == rig) {
+            record.rigName = name;
+        }
+    }
+    return true;
+}
+
+} // namespace SolmaraAddon
