@@ -84,6 +84,11 @@ std::vector<LightId> lightsOfRig(RigId rig) {
     return lights;
 }
 
+std::string numberedRigName(std::string_view name, int number) {
+    const std::string suffix = ' ' + std::to_string(number);
+    return cutToCharacters(name, maxLightNameLength - suffix.size()) + suffix;
+}
+
 RigId newRigId() noexcept {
     return ++lastRigId; // 2^64 rigs are never made
 }
@@ -102,8 +107,7 @@ std::string freeRigName(std::string_view name) {
         return std::string(name);
     }
     for (int number = 2;; ++number) {
-        const std::string suffix = ' ' + std::to_string(number);
-        std::string numbered = cutToCharacters(name, maxLightNameLength - suffix.size()) + suffix;
+        std::string numbered = numberedRigName(name, number);
         if (!rigNamed(numbered)) {
             return numbered;
         }

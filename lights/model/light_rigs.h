@@ -38,6 +38,10 @@ bool isInARig(const LightRecord& record);
 // The listed lights of the rig, in list order; none for a rig of fewer than two.
 std::vector<LightId> lightsOfRig(RigId rig);
 
+// "name 2" for 2: the name shortened at its end as much as it takes to stay a name of at most 64
+// characters with the number.
+std::string numberedRigName(std::string_view name, int number);
+
 // A fresh identity for a rig, never given before.
 RigId newRigId() noexcept;
 

@@ -4,6 +4,7 @@
 #include "host/confirmation_popup.h"
 #include "host/gui.h"
 #include "lights/history/control_steps.h"
+#include "lights/history/group_steps.h"
 #include "lights/history/light_edits.h"
 #include "lights/history/light_steps.h"
 #include "lights/markers/light_selection.h"
@@ -14,8 +15,12 @@
 #include "lights/model/lights_off_look.h"
 #include "lights/windows/history_controls.h"
 #include "lights/windows/light_editor.h"
+#include "lights/windows/rig_lines.h"
+#include "lights/windows/studio_setup_line.h"
 #include "settings/published_picture_settings.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +54,7 @@ struct RowRequests {
     bool remove = false;
     bool copy = false;
     bool toggle = false;
+    bool pick = false;         // its label clicked
     std::optional<bool> stick; // "Stick light to camera" ticked or unticked
     bool changed = false;      // the swatch changed the light's colour
 };
@@ -74,6 +80,7 @@ RowRequests drawRow(LightRecord& record) {
     } else {
         gui::Text("%s", record.name.c_str());
     }
+    asked.pick = gui::IsItemClicked();
     if (picked) {
         gui::PopStyleColor();
     }
@@ -119,6 +126,18 @@ bool drawEditorWindow(LightRecord& record) {
     return changed;
 }
 
+// A click on the row's label picks the light alone, or with Ctrl adds it to the picked lights or takes it
+// out.
+void pickByItsLabel(const LightRecord& record) {
+    std::uint8_t ctrl = 0; // by its byte: a bool of the host's holding another value than 0 or 1 is held
+    std::memcpy(&ctrl, &gui::GetIO().KeyCtrl, sizeof ctrl);
+    if (ctrl != 0) {
+        togglePickedLight(record);
+    } else {
+        pickLight(record);
+    }
+}
+
 // The light's turn in the row loop: its row, what the row asked for done at once (so that its editor shows
 // it), its editor, and then the light's upkeep for the frame: a stuck light placed and updated, else a
 // changed one updated, at most one update; an edit of its swatch or editor that ended in this frame becomes
@@ -126,8 +145,16 @@ bool drawEditorWindow(LightRecord& record) {
 RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
     gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
     const RowRequests asked = drawRow(record);
+    if (asked.pick) {
+        pickByItsLabel(record);
+    }
     if (asked.toggle) {
-        toggleLightAsAStep(record);
+        // On a row of several picked lights, they all switch with it.
+        if (isPickedLight(record) && pickedLightCount() > 1) {
+            toggleLightsAsAStep(record, pickedLights());
+        } else {
+            toggleLightAsAStep(record);
+        }
     }
     if (asked.stick) {
         tickStickChoice(record, StickChoice::stickToCamera, *asked.stick, cameraSystem);
@@ -188,7 +215,12 @@ void drawLightListWindow() {
     if (!lightList.empty()) {
         gui::SameLine();
         if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
-            switchLightsForALook();
+            // With several picked, a look at the scene without them.
+            if (!lightsAreOffForALook() && pickedLightCount() > 1) {
+                switchLightsForALook(pickedLights());
+            } else {
+                switchLightsForALook();
+            }
         }
     }
     gui::SameLine();
@@ -199,9 +231,11 @@ void drawLightListWindow() {
     }
     gui::SameLine();
     drawHistoryButtons(); // an undo here shows in this frame's rows
+    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
+    drawStudioSetupLine(cameraSystem);
+    drawRigLines();
     gui::Separator();
 
-    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
     std::vector<LightRecord> toRemove;
     LightId copySource = noLightId;
     for (LightRecord& record : lightList) { // the list does not change during this loop

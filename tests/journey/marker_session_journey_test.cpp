@@ -109,7 +109,11 @@ Step clickAt(const char* what, ImVec2 place) {
 Step dragMarker(const char* label, ImVec2 by, int frames, bool escape = false) {
     return {std::string("drag the marker of ") + label + (escape ? ", then Esc" : ""),
             [=](JourneyWorld& journey) {
-                const auto dragged = journey.world.dragMarker(label, 1, {by, frames, false, escape});
+                sandbox::World::MarkerDrag drag;
+                drag.by = by;
+                drag.frames = frames;
+                drag.escape = escape;
+                const auto dragged = journey.world.dragMarker(label, 1, drag);
                 if (!dragged) {
                     std::fprintf(stderr, "%s\n", dragged.error().c_str());
                 }
