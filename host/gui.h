@@ -8,6 +8,7 @@
 #include "host/imgui_flags.h"
 #include "host/imgui_function_table.h"
 #include "host/imgui_io.h"
+#include "host/imgui_list_clipper.h"
 #include "host/imgui_types.h"
 
 #include <cstdarg>
@@ -29,6 +30,7 @@ using host::imgui::ImGuiInputTextCallback;
 using host::imgui::ImGuiInputTextFlags;
 using host::imgui::ImGuiIO;
 using host::imgui::ImGuiKey;
+using host::imgui::ImGuiListClipper;
 using host::imgui::ImGuiMouseButton;
 using host::imgui::ImGuiMouseCursor;
 using host::imgui::ImGuiPopupFlags;
@@ -40,6 +42,7 @@ using host::imgui::ImVec2;
 namespace col = host::imgui::col;
 namespace colorEditFlags = host::imgui::colorEditFlags;
 namespace cond = host::imgui::cond;
+namespace drawFlags = host::imgui::drawFlags;
 namespace hoveredFlags = host::imgui::hoveredFlags;
 namespace inputTextFlags = host::imgui::inputTextFlags;
 namespace key = host::imgui::key;

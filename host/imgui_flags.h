@@ -62,6 +62,10 @@ namespace col {
 inline constexpr ImGuiCol text = 0;
 } // namespace col
 
+namespace drawFlags {
+inline constexpr ImDrawFlags closed = 1 << 0; // a polyline's last point joins its first
+} // namespace drawFlags
+
 static_assert(hoveredFlags::delayShort == 0x8000);
 static_assert(colorEditFlags::noInputs + colorEditFlags::noLabel == 0xA0);
 static_assert(inputTextFlags::readOnly == 16384);

@@ -7,6 +7,7 @@
 // host/gui.h.
 
 #include "host/imgui_io.h"
+#include "host/imgui_list_clipper.h"
 #include "host/imgui_types.h"
 
 #include <cstdarg>

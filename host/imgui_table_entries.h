@@ -188,8 +188,24 @@ SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,
     (key, repeat))
 SOLMARA_IMGUI_GAP(315, 333)
 SOLMARA_IMGUI_ENTRY(334, SetMouseCursor, SetMouseCursor, void, (ImGuiMouseCursor cursor_type), (cursor_type))
-SOLMARA_IMGUI_GAP(335, 366)
-// The draw list's member functions: the list first, and no default arguments (the host's table has none).
+SOLMARA_IMGUI_GAP(335, 355)
+// The member functions of the list clipper and the draw list: the object first, and no default arguments
+// (the host's table has none).
+SOLMARA_IMGUI_ENTRY(356, ConstructImGuiListClipper, ConstructImGuiListClipper, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(357, DestructImGuiListClipper, DestructImGuiListClipper, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(358, ImGuiListClipper_Begin, ImGuiListClipper_Begin, void,
+    (ImGuiListClipper* _this, int items_count, float items_height),
+    (_this, items_count, items_height))
+SOLMARA_IMGUI_ENTRY(359, ImGuiListClipper_End, ImGuiListClipper_End, void,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(360, ImGuiListClipper_Step, ImGuiListClipper_Step, bool,
+    (ImGuiListClipper* _this), (_this))
+SOLMARA_IMGUI_ENTRY(361, ImGuiListClipper_IncludeItemsByIndex, ImGuiListClipper_IncludeItemsByIndex, void,
+    (ImGuiListClipper* _this, int item_begin, int item_end),
+    (_this, item_begin, item_end))
+SOLMARA_IMGUI_GAP(362, 366)
 SOLMARA_IMGUI_ENTRY(367, ImDrawList_AddLine, ImDrawList_AddLine, void,
     (ImDrawList* _this, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness),
     (_this, p1, p2, col, thickness))
@@ -207,7 +223,14 @@ SOLMARA_IMGUI_GAP(377, 380)
 SOLMARA_IMGUI_ENTRY(381, ImDrawList_AddText, ImDrawList_AddText, void,
     (ImDrawList* _this, const ImVec2& pos, ImU32 col, const char* text_begin, const char* text_end),
     (_this, pos, col, text_begin, text_end))
-SOLMARA_IMGUI_GAP(382, 411)
+SOLMARA_IMGUI_GAP(382, 382)
+SOLMARA_IMGUI_ENTRY(383, ImDrawList_AddPolyline, ImDrawList_AddPolyline, void,
+    (ImDrawList* _this, const ImVec2* points, int num_points, ImU32 col, ImDrawFlags flags, float thickness),
+    (_this, points, num_points, col, flags, thickness))
+SOLMARA_IMGUI_ENTRY(384, ImDrawList_AddConvexPolyFilled, ImDrawList_AddConvexPolyFilled, void,
+    (ImDrawList* _this, const ImVec2* points, int num_points, ImU32 col),
+    (_this, points, num_points, col))
+SOLMARA_IMGUI_GAP(385, 411)
 // clang-format on
 
 #undef SOLMARA_IMGUI_ENTRY

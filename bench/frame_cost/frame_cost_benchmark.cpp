@@ -2,12 +2,19 @@
 // (event 81) with the light window and one light's editor open, drawing with real Dear ImGui, against the
 // stand-in game; and the same with the lights spread over the picture, their markers shown or not. Only the
 // two handlers are timed; ImGui's own NewFrame and Render, which the host pays for whatever add-ons it runs,
-// are not.
+// are not. Beside them, the floor: Dear ImGui drawing the same window, rows in view, editor and marker shapes
+// directly (imgui_floor.h). The run ends with the ratios: 256 lights and 1,000 lights against 10, and each
+// frame against its floor.
 
 #include "addon/startup.h"
 #include "game/game_objects.h"
 #include "game/light_class.h"
+#include "imgui_floor.h"
+
+#include "camera/game_camera.h"
 #include "lights/geometry/light_position.h"
+#include "lights/markers/light_markers.h"
+#include "lights/markers/light_markers_overlay.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
@@ -24,7 +31,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -40,6 +50,8 @@ public:
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1600, 900);
         io.DeltaTime = 1.0f / 60.0f;
+        // As a host's renderer does: a draw list past 65,536 vertices (a thousand markers) goes on with offsets.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         unsigned char* pixels = nullptr;
         int width = 0;
         int height = 0;
@@ -189,8 +201,55 @@ void addonFrameWithMarkers(benchmark::State& state) {
     SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
 }
 
+// Dear ImGui alone drawing what the add-on's frame of addonFrameWithMarkers shows: its floor.
+void imguiFloorOfTheFrame(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    const int lights = static_cast<int>(state.range(0));
+    addon.makeLights(lights);
+    AddonInStandIns::spreadTheLights();
+    std::vector<frame_cost::FloorMarker> markers;
+    if (state.range(1) == 1) {
+        SolmaraAddon::PictureSettings settings;
+        settings.showLights = true;
+        SolmaraAddon::pictureSettings.set(settings);
+        const ImVec2 size = ImGui::GetIO().DisplaySize;
+        if (const auto view = SolmaraAddon::lightMarkersView(nullptr, size.x, size.y)) {
+            std::vector<SolmaraAddon::LightMarker> described;
+            SolmaraAddon::describeLightMarkers(SolmaraAddon::lightList, *view, 0.0f, described);
+            for (const SolmaraAddon::LightMarker& marker : described) {
+                markers.push_back({ImVec2(marker.centre.x, marker.centre.y), marker.color});
+            }
+        }
+        SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
+    }
+    const auto frame = [&] {
+        ImGui::NewFrame();
+        const Clock::time_point start = Clock::now();
+        frame_cost::drawFloorFrame(lights, markers);
+        const Clock::duration drawn = Clock::now() - start;
+        ImGui::Render();
+        return drawn;
+    };
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    for (auto _ : state) {
+        state.SetIterationTime(std::chrono::duration<double>(frame()).count());
+    }
+}
+
 BENCHMARK(addonFrameWithMarkers)
-    ->ArgsProduct({{0, 10, 100, 256}, {0, 1}})
+    ->ArgsProduct({{0, 10, 100, 256, 1000}, {0, 1}})
+    ->ArgNames({"lights", "markers"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(imguiFloorOfTheFrame)
+    ->ArgsProduct({{10, 256, 1000}, {0, 1}})
     ->ArgNames({"lights", "markers"})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -211,6 +270,46 @@ BENCHMARK(addonFrameWithLights)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The console report, keeping each benchmark's time per iteration for the ratios printed after the last run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                microseconds_[run.benchmark_name()] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const {
+        const auto frame = [this](const char* name, int lights, int markers) {
+            const auto found = microseconds_.find(std::string(name) + "/lights:" + std::to_string(lights) +
+                                                  "/markers:" + std::to_string(markers) + "/manual_time");
+            return found != microseconds_.end() ? found->second : 0.0;
+        };
+        const auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
+        for (const int markers : {0, 1}) {
+            const char* shown = markers == 1 ? "markers on " : "markers off";
+            const double ten = frame("addonFrameWithMarkers", 10, markers);
+            std::printf("%s: 256 lights / 10 lights = %.2f (goal <= 1.5), 1000 lights / 10 lights = %.2f\n",
+                        shown, ratio(frame("addonFrameWithMarkers", 256, markers), ten),
+                        ratio(frame("addonFrameWithMarkers", 1000, markers), ten));
+            for (const int lights : {10, 256, 1000}) {
+                const double floor = frame("imguiFloorOfTheFrame", lights, markers);
+                std::printf(
+                    "%s, %4d lights: frame %.1f us, Dear ImGui's floor %.1f us, frame / floor = %.2f\n",
+                    shown, lights, frame("addonFrameWithMarkers", lights, markers), floor,
+                    ratio(frame("addonFrameWithMarkers", lights, markers), floor));
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> microseconds_;
+};
+
 } // namespace
 
 // In a folder of its own: the add-on writes its log and reads its settings in the working folder.
@@ -227,7 +326,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

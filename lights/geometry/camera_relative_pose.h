@@ -26,6 +26,14 @@ struct CameraRelativePose {
     UnitQuaternion orientation{};
 };
 
+// A light placed beside the camera: the camera's pose and the light's pose relative to it it was placed
+// from, and the pose it was given.
+struct CameraPlacement {
+    GamePose camera;
+    CameraRelativePose relative;
+    GamePose placed;
+};
+
 // The same pose bit for bit (a NaN equals itself and 0 is not -0): a pose the history kept is the one the
 // light had.
 bool operator==(const CameraRelativePose& a, const CameraRelativePose& b) noexcept;

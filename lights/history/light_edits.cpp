@@ -36,6 +36,11 @@ void LightEdits::finish(const OpenEdit& edit, const LightRecord& record) {
     });
 }
 
+bool LightEdits::editsLight(LightId light) const noexcept {
+    return std::any_of(open_.begin(), open_.end(),
+                       [light](const OpenEdit& edit) { return edit.light == light; });
+}
+
 void LightEdits::watch(const LightRecord& record, const EditedWidget& widget, bool changed) {
     OpenEdit* open = openEditOf(record.id);
     if (record.component == nullptr || (!changed && open == nullptr)) {

@@ -40,6 +40,8 @@ public:
     void forget() noexcept { open_.clear(); }
 
     bool editing() const noexcept { return !open_.empty(); }
+    // Whether an edit of this light is in progress.
+    bool editsLight(LightId light) const noexcept;
 
 private:
     struct OpenEdit {

@@ -18,6 +18,11 @@ LightRecord* listedLight(LightId id) {
     return place ? &lightList[*place] : nullptr;
 }
 
+LightRecord* listedLight(LightFinder& finder, LightId id) {
+    const std::optional<std::size_t> place = finder.placeOf(id);
+    return place ? &lightList[*place] : nullptr;
+}
+
 } // namespace
 
 LightHistory::LightHistory(ComponentMaker makeComponent) noexcept : makeComponent_(makeComponent) {}
@@ -107,8 +112,9 @@ void LightHistory::dropLightsNotListed(LightsBefore& before) {
     if (!before.keptEarlier_) {
         return;
     }
+    LightFinder finder;
     std::erase_if(before.lights_,
-                  [](const KeptLight& kept) { return listedLight(kept.state.id) == nullptr; });
+                  [&finder](const KeptLight& kept) { return listedLight(finder, kept.state.id) == nullptr; });
 }
 
 void LightHistory::recordWhatChanged(std::string name, LightsBefore before, LightId firstNew) {
@@ -135,12 +141,11 @@ void LightHistory::recordWhatChanged(std::string name, LightsBefore before, Ligh
     std::vector<KeptLight> removed;
     std::vector<KeptLight> changed;
     removed.reserve(before.lights_.size());
-    if (!before.everyLight_) {
-        changed.reserve(2 * before.lights_.size());
-    }
+    changed.reserve(2 * before.lights_.size());
+    LightFinder finder; // the kept lights are in list order: each found at the first look
     const bool several = before.everyLight_ || before.several_;
     for (KeptLight& was : before.lights_) {
-        const std::optional<std::size_t> place = placeOfLight(was.state.id);
+        const std::optional<std::size_t> place = finder.placeOf(was.state.id);
         if (!place) {
             removed.push_back(std::move(was));
         } else if (lightList[*place].component != nullptr) {
@@ -156,6 +161,9 @@ void LightHistory::recordWhatChanged(std::string name, LightsBefore before, Ligh
         step.lights = std::move(removed);
     } else if (!changed.empty()) {
         step.kind = several ? Step::Kind::lightsChanged : Step::Kind::lightChanged;
+        if (changed.size() * 2 <= changed.capacity()) {
+            changed.shrink_to_fit(); // a step over every light that changed few keeps only those
+        }
         step.lights = std::move(changed);
     } else {
         return;
@@ -194,8 +202,9 @@ HistoryRefusal LightHistory::apply(Step& step, bool forward) {
         // All or nothing: every light is found before any is changed.
         std::vector<LightRecord*> records;
         records.reserve(step.lights.size() / 2);
+        LightFinder finder;
         for (std::size_t i = 0; i + 1 < step.lights.size(); i += 2) {
-            LightRecord* record = listedLight(step.lights[i].state.id);
+            LightRecord* record = listedLight(finder, step.lights[i].state.id);
             if (record == nullptr || record->component == nullptr) {
                 return HistoryRefusal::lightsGone;
             }

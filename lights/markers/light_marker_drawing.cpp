@@ -1,6 +1,9 @@
 #include "lights/markers/light_marker_drawing.h"
 
+#include "lights/markers/marker_shapes.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -14,7 +17,15 @@ constexpr gui::ImU32 rim = 0xB4000000u;         // black, alpha 180: sets the ma
 constexpr gui::ImU32 labelShadow = 0xC8000000u; // black, alpha 200
 constexpr gui::ImU32 white = 0xFFFFFFFFu;
 constexpr gui::ImU32 alphaMask = 0xFF000000u;
-constexpr int automaticSegments = 0;
+
+// The disc on its rim, the ring of a light that is off (stroked half a pixel inside, as Dear ImGui strokes a
+// circle) and the ring of the picked light.
+const MarkerCircle rimShape(markerDiscRadius + 1.5f);
+const MarkerCircle discShape(markerDiscRadius);
+const MarkerCircle offRingShape(markerDiscRadius - 1.0f - 0.5f);
+const MarkerCircle pickedRingShape(markerDiscRadius + 5.0f - 0.5f);
+constexpr float offRingThickness = 2.5f;
+constexpr float pickedRingThickness = 2.0f;
 
 constexpr float arrowLength = 16.0f;
 constexpr float arrowHalfWidth = 8.0f;
@@ -29,6 +40,30 @@ ImVec2 at(PicturePoint point) {
     return ImVec2(point.x, point.y);
 }
 
+// The picture's rectangle: a shape wholly outside it is never handed to Dear ImGui, which would only
+// tessellate it to clip it away.
+struct Picture {
+    float width;
+    float height;
+    bool shows(float left, float top, float right, float bottom) const noexcept {
+        return right >= 0.0f && bottom >= 0.0f && left <= width && top <= height;
+    }
+};
+
+void fill(gui::ImDrawList* list, const MarkerCircle& shape, ImVec2 centre, gui::ImU32 colour) {
+    std::array<ImVec2, maxMarkerShapeSides> points;
+    shape.placeAround(centre, points.data());
+    gui::ImDrawList_AddConvexPolyFilled(list, points.data(), static_cast<int>(shape.sides()), colour);
+}
+
+void stroke(gui::ImDrawList* list, const MarkerCircle& shape, ImVec2 centre, gui::ImU32 colour,
+            float thickness) {
+    std::array<ImVec2, maxMarkerShapeSides> points;
+    shape.placeAround(centre, points.data());
+    gui::ImDrawList_AddPolyline(list, points.data(), static_cast<int>(shape.sides()), colour,
+                                gui::drawFlags::closed, thickness);
+}
+
 float estimatedWidth(const std::string& text) {
     // UTF-8: every byte but the continuation bytes starts a character.
     const auto characters = std::count_if(
@@ -36,36 +71,49 @@ float estimatedWidth(const std::string& text) {
     return static_cast<float>(characters) * characterWidth;
 }
 
-void drawLabel(gui::ImDrawList* list, const std::string& label, PicturePoint topLeft) {
+void drawLabel(gui::ImDrawList* list, const std::string& label, PicturePoint topLeft,
+               const Picture& picture) {
+    if (label.empty() || !picture.shows(topLeft.x, topLeft.y, topLeft.x + 1.0f + estimatedWidth(label),
+                                        topLeft.y + 1.0f + lineHeight)) {
+        return;
+    }
     const char* begin = label.data();
     const char* end = begin + label.size();
     gui::ImDrawList_AddText(list, ImVec2(topLeft.x + 1.0f, topLeft.y + 1.0f), labelShadow, begin, end);
     gui::ImDrawList_AddText(list, at(topLeft), white, begin, end);
 }
 
-void drawDisc(gui::ImDrawList* list, const LightMarker& marker, bool picked) {
+void drawDisc(gui::ImDrawList* list, const LightMarker& marker, bool picked, const Picture& picture) {
     const ImVec2 centre = at(marker.centre);
     if (marker.directionLineEnd) {
         const ImVec2 end = at(*marker.directionLineEnd);
-        gui::ImDrawList_AddLine(list, centre, end, rim, 4.0f);
-        gui::ImDrawList_AddLine(list, centre, end, marker.color, 2.0f);
+        if (picture.shows(std::min(centre.x, end.x), std::min(centre.y, end.y), std::max(centre.x, end.x),
+                          std::max(centre.y, end.y))) {
+            gui::ImDrawList_AddLine(list, centre, end, rim, 4.0f);
+            gui::ImDrawList_AddLine(list, centre, end, marker.color, 2.0f);
+        }
     }
-    gui::ImDrawList_AddCircleFilled(list, centre, markerDiscRadius + 1.5f, rim, automaticSegments);
-    if (marker.hollow) {
-        gui::ImDrawList_AddCircle(list, centre, markerDiscRadius - 1.0f, marker.color, automaticSegments,
-                                  2.5f);
-    } else {
-        gui::ImDrawList_AddCircleFilled(list, centre, markerDiscRadius, marker.color, automaticSegments);
-    }
-    if (picked) {
-        gui::ImDrawList_AddCircle(list, centre, markerDiscRadius + 5.0f, white, automaticSegments, 2.0f);
+    const float reach = pickedRingShape.radius() + pickedRingThickness;
+    if (picture.shows(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach)) {
+        fill(list, rimShape, centre, rim);
+        if (marker.hollow) {
+            stroke(list, offRingShape, centre, marker.color, offRingThickness);
+        } else {
+            fill(list, discShape, centre, marker.color);
+        }
+        if (picked) {
+            stroke(list, pickedRingShape, centre, white, pickedRingThickness);
+        }
     }
     drawLabel(list, marker.label,
-              {marker.centre.x + markerDiscRadius + 6.0f, marker.centre.y - lineHeight * 0.5f - 1.0f});
+              {marker.centre.x + markerDiscRadius + 6.0f, marker.centre.y - lineHeight * 0.5f - 1.0f},
+              picture);
 }
 
 // The arrow points out of the picture, the way to turn; its label stands inside, clear of it.
-void drawArrow(gui::ImDrawList* list, const LightMarker& marker, bool picked, float width, float height) {
+void drawArrow(gui::ImDrawList* list, const LightMarker& marker, bool picked, const Picture& picture) {
+    const float width = picture.width;
+    const float height = picture.height;
     const PicturePoint way = marker.arrow;
     const PicturePoint across = {-way.y, way.x};
     const PicturePoint tip = {marker.centre.x - way.x * arrowInset, marker.centre.y - way.y * arrowInset};
@@ -87,7 +135,7 @@ void drawArrow(gui::ImDrawList* list, const LightMarker& marker, bool picked, fl
                                std::max(labelMargin, width - labelWidth - labelMargin));
     const float y = std::clamp(middle.y - lineHeight * 0.5f, labelMargin,
                                std::max(labelMargin, height - lineHeight - labelMargin));
-    drawLabel(list, marker.label, {x, y});
+    drawLabel(list, marker.label, {x, y}, picture);
 }
 
 } // namespace
@@ -108,10 +156,11 @@ bool isInMarkerGrip(const LightMarker& marker, PicturePoint point) noexcept {
 
 void drawLightMarker(gui::ImDrawList* list, const LightMarker& marker, bool picked, float pictureWidth,
                      float pictureHeight) {
+    const Picture picture{pictureWidth, pictureHeight};
     if (marker.kind == LightMarker::Kind::disc) {
-        drawDisc(list, marker, picked);
+        drawDisc(list, marker, picked, picture);
     } else {
-        drawArrow(list, marker, picked, pictureWidth, pictureHeight);
+        drawArrow(list, marker, picked, picture);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "lights/markers/light_markers.h"
 #include "lights/markers/light_selection.h"
 #include "lights/markers/marker_drag.h"
+#include "lights/markers/marker_inputs.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
@@ -44,7 +45,8 @@ struct HeldMarker {
     bool putBack = false;           // Esc: back where it was, and nothing more until it is let go
 };
 
-std::vector<LightMarker> markers; // this frame's, their storage kept from frame to frame
+std::vector<LightMarker> markers; // described again only when what they show changed
+MarkerInputs markersMadeFrom;
 std::optional<HeldMarker> held;
 
 // A modifier of the host's IO object by its byte: a bool the host left holding something else than 0 or 1
@@ -220,8 +222,10 @@ void drawLightMarkers(const std::uint8_t* cameraToolsBlock, host::EffectRuntime*
         followTheMouse(*view, io, runtime);
     }
     const Tavo::GameSpecific::Camera* gameCameraNow = gameCamera.load(std::memory_order_acquire);
-    describeLightMarkers(lightList, *view, gameCameraNow != nullptr ? gameCameraNow->coordinateFactor : 0.0f,
-                         markers);
+    const float coordinateFactor = gameCameraNow != nullptr ? gameCameraNow->coordinateFactor : 0.0f;
+    if (markersMadeFrom.changed(lightList, *view, coordinateFactor)) {
+        describeLightMarkers(lightList, *view, coordinateFactor, markers);
+    }
 
     const PicturePoint mouse = mouseOf(io);
     const auto reachable = [&](const LightMarker& marker) {
@@ -260,6 +264,7 @@ void letGoOfLightMarkers() {
 void resetLightMarkersForTesting() noexcept {
     held.reset();
     markers.clear();
+    markersMadeFrom.forget();
 }
 
 } // namespace SolmaraAddon

@@ -70,6 +70,20 @@ void stickChoiceChanged(LightRecord& record, const REDEngine::CameraSystem* came
     }
 }
 
+namespace {
+
+bool sameBits(const GamePose& a, const GamePose& b) noexcept {
+    return std::memcmp(a.position.data(), b.position.data(), sizeof a.position) == 0 &&
+           std::memcmp(a.orientation.data(), b.orientation.data(), sizeof a.orientation) == 0;
+}
+
+void writePose(REDEngine::entLightComponent& light, const GamePose& pose) noexcept {
+    writeLightPosition(light, pose.position);
+    std::memcpy(light.orientation, pose.orientation.data(), sizeof pose.orientation);
+}
+
+} // namespace
+
 bool placeAtItsPlace(LightRecord& record, const REDEngine::CameraSystem& cameraSystem) {
     if (record.component == nullptr) {
         return false;
@@ -79,8 +93,16 @@ bool placeAtItsPlace(LightRecord& record, const REDEngine::CameraSystem& cameraS
         return false;
     }
     const GamePose camera = poseOf(cameraSystem);
+    // Placed twice in a frame (the present event, then the light's row), from the same camera: the same
+    // place, without working it out again.
+    if (const std::optional<CameraPlacement>& last = record.lastPlacement;
+        last && sameBits(last->camera, camera) && last->relative == *record.cameraRelativePose) {
+        writePose(*record.component, last->placed);
+        return true;
+    }
     const std::optional<GamePose> placed = placeRelativeToCamera(camera, *record.cameraRelativePose);
     if (!placed) {
+        record.lastPlacement.reset();
         reportOnce(record, unitQuaternion(camera.orientation)
                                ? "Solmara Addon: " + lightLabel(record) +
                                      "'s place beside the camera lies outside the game world; it stays where "
@@ -88,8 +110,8 @@ bool placeAtItsPlace(LightRecord& record, const REDEngine::CameraSystem& cameraS
                                : cameraUnusable(record));
         return false;
     }
-    writeLightPosition(*record.component, placed->position);
-    std::memcpy(record.component->orientation, placed->orientation.data(), sizeof placed->orientation);
+    writePose(*record.component, *placed);
+    record.lastPlacement = CameraPlacement{camera, *record.cameraRelativePose, *placed};
     record.followProblemReported = false;
     return true;
 }

@@ -26,4 +26,16 @@ std::optional<std::size_t> placeOfLight(LightId id) noexcept {
     return std::nullopt;
 }
 
+std::optional<std::size_t> LightFinder::placeOf(LightId id) noexcept {
+    const std::size_t count = lightList.size();
+    for (std::size_t looked = 0; looked < count; ++looked) {
+        const std::size_t place = (next_ + looked) % count;
+        if (lightList[place].id == id) {
+            next_ = place + 1;
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace SolmaraAddon

@@ -26,4 +26,15 @@ LightId nextLightId() noexcept;
 // The place in the list of the light with this identity, or none.
 std::optional<std::size_t> placeOfLight(LightId id) noexcept;
 
+// placeOfLight for many lights in turn, while the list does not change: each search begins after the place
+// found last, so that lights asked for in list order are each found at the first look and a walk over every
+// light stays linear in the lights.
+class LightFinder {
+public:
+    std::optional<std::size_t> placeOf(LightId id) noexcept;
+
+private:
+    std::size_t next_ = 0;
+};
+
 } // namespace SolmaraAddon

@@ -78,6 +78,10 @@ std::string lightLabel(const LightState& light) {
     return "Light " + std::to_string(light.number);
 }
 
+const std::string& shownLightLabel(LightRecord& record) {
+    return record.name.empty() ? record.numberLabel.of(record.number) : record.name;
+}
+
 std::string editorWindowTitle(const LightRecord& record) {
     std::string unnamed = "Edit light " + std::to_string(record.number) + "##";
     if (record.name.empty()) {

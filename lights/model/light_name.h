@@ -24,6 +24,9 @@ bool isLightName(std::string_view name) noexcept;
 // The name where one is set, else "Light 3".
 std::string lightLabel(const LightState& light);
 
+// The same, without a copy: the name, or the record's kept "Light 3".
+const std::string& shownLightLabel(LightRecord& record);
+
 // The title of the light's editor window: "Edit light 3##" while it has no name; with one, "Edit Key
 // light###Edit light 3##", which shows the name and keeps one window identity across renames.
 std::string editorWindowTitle(const LightRecord& record);

@@ -5,6 +5,9 @@
 #include "camera/camera.h"
 #include "game/light_component.h"
 #include "lights/model/light_state.h"
+#include "lights/model/number_label.h"
+
+#include <optional>
 
 namespace SolmaraAddon {
 
@@ -18,6 +21,10 @@ struct LightRecord : LightState {
     // Used only for its orientation: holds the light's yaw, pitch and roll and turns them into a quaternion.
     Tavo::GameSpecific::Camera orientationCamera;
     bool followProblemReported = false; // told once, until the light can be placed again
+    // Kept only so as not to work them out again in every frame: the light's "Light 3" (number_label.h),
+    // and where it was last placed beside the camera while stuck at its place (follow_at_its_place.h).
+    NumberLabel numberLabel;
+    std::optional<CameraPlacement> lastPlacement;
 
     LightState& state() noexcept { return *this; }
     const LightState& state() const noexcept { return *this; }

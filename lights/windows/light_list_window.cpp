@@ -3,6 +3,7 @@
 #include "game/game_objects.h"
 #include "host/confirmation_popup.h"
 #include "host/gui.h"
+#include "host/list_clipper.h"
 #include "lights/history/control_steps.h"
 #include "lights/history/group_steps.h"
 #include "lights/history/light_edits.h"
@@ -19,6 +20,9 @@
 #include "lights/windows/studio_setup_line.h"
 #include "settings/published_picture_settings.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -75,11 +79,8 @@ RowRequests drawRow(LightRecord& record) {
     if (picked) {
         gui::PushStyleColor(gui::col::text, pickedNameColor);
     }
-    if (record.name.empty()) {
-        gui::Text("Light %d", record.number);
-    } else {
-        gui::Text("%s", record.name.c_str());
-    }
+    const std::string& label = shownLightLabel(record); // formatted only when the number changed
+    gui::TextUnformatted(label.data(), label.data() + label.size());
     asked.pick = gui::IsItemClicked();
     if (picked) {
         gui::PopStyleColor();
@@ -138,13 +139,18 @@ void pickByItsLabel(const LightRecord& record) {
     }
 }
 
-// The light's turn in the row loop: its row, what the row asked for done at once (so that its editor shows
-// it), its editor, and then the light's upkeep for the frame: a stuck light placed and updated, else a
-// changed one updated, at most one update; an edit of its swatch or editor that ended in this frame becomes
-// a step.
-RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
-    gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
-    const RowRequests asked = drawRow(record);
+// The light's turn in the row loop: its row while it is in view, what the row asked for done at once (so
+// that its editor shows it), its editor, and then the light's upkeep for the frame: a stuck light placed and
+// updated, else a changed one updated, at most one update; an edit of its swatch or editor that ended in
+// this frame becomes a step. A row out of view is not drawn and asks for nothing; the rest is done all the
+// same, in the same order, so that the game sees the same calls whatever is scrolled into view. (The editor
+// window is a window of its own: the row's identity scope does not reach into it.)
+RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::CameraSystem* cameraSystem) {
+    RowRequests asked;
+    if (inView) {
+        gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
+        asked = drawRow(record);
+    }
     if (asked.pick) {
         pickByItsLabel(record);
     }
@@ -163,9 +169,26 @@ RowRequests takeRowsTurn(LightRecord& record, const REDEngine::CameraSystem* cam
     if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
-    lightEdits.settle(record);
-    gui::PopID();
+    if (lightEdits.editing()) {
+        lightEdits.settle(record);
+    }
+    if (inView) {
+        gui::PopID();
+    }
     return asked;
+}
+
+// The rows whose light has an edit in progress stay drawn while scrolled away, so that the edit goes on.
+void keepEditedRowsDrawn(gui::ListClipper& rows) {
+    if (!lightEdits.editing()) {
+        return;
+    }
+    for (std::size_t place = 0; place < lightList.size() && place < INT_MAX; ++place) {
+        if (lightEdits.editsLight(lightList[place].id)) {
+            const int row = static_cast<int>(place);
+            rows.include(row, row + 1);
+        }
+    }
 }
 
 void drawClearListPopup() {
@@ -238,13 +261,22 @@ void drawLightListWindow() {
 
     std::vector<LightRecord> toRemove;
     LightId copySource = noLightId;
-    for (LightRecord& record : lightList) { // the list does not change during this loop
-        const RowRequests asked = takeRowsTurn(record, cameraSystem);
-        if (asked.remove) {
-            toRemove.push_back(record);
-        }
-        if (asked.copy) {
-            copySource = record.id;
+    if (!lightList.empty()) {
+        // Only the rows in view are drawn; the others take their room. The list does not change in this loop.
+        const int rowCount = static_cast<int>(std::min<std::size_t>(lightList.size(), INT_MAX));
+        gui::ListClipper rows(rowCount);
+        keepEditedRowsDrawn(rows);
+        for (std::size_t place = 0; place < lightList.size(); ++place) {
+            LightRecord& record = lightList[place];
+            const int row =
+                static_cast<int>(std::min<std::size_t>(place, static_cast<std::size_t>(rowCount)));
+            const RowRequests asked = takeRowsTurn(record, rows.drawn(row), cameraSystem);
+            if (asked.remove) {
+                toRemove.push_back(record);
+            }
+            if (asked.copy) {
+                copySource = record.id;
+            }
         }
     }
     lightEdits.endFrame(); // before the list changes: an edit ends with its light as it was drawn

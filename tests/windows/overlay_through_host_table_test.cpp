@@ -132,7 +132,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesEveryWindowOfTheAddOnAndOnlyMouseDra
     table.click("Create");
     hostFrame();
     hostFrame();
-    ASSERT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\""));
+    ASSERT_TRUE(drew("TextUnformatted \"Light 1\""));
     table.click("Edit");
     hostFrame();
     table.setValue("Type", std::string("Area"));
@@ -178,7 +178,8 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
 
     hostFrame();
     EXPECT_TRUE(drewStartingWith("Begin \"##Lights in the picture\" flags=734143"));
-    EXPECT_TRUE(drew("AddCircleFilled 640,360 radius=6 col=#ffffffff segments=0"));
+    // The white disc of radius 6 at the picture's centre: its polygon begins at its right.
+    EXPECT_TRUE(drewStartingWith("AddConvexPolyFilled 646,360 "));
     EXPECT_FALSE(drewStartingWith("InvisibleButton")) << "no button where the mouse is not";
 
     // Hovered: the tooltip; held and dragged: the light moves; Esc: back; let go: nothing recorded.
@@ -245,7 +246,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     hostFrame();
     hostFrame(); // let go: one step
     EXPECT_TRUE(drew("IsItemDeactivatedAfterEdit"));
-    EXPECT_TRUE(drew("Text \"Key light\" fmt=\"%s\""));
+    EXPECT_TRUE(drew("TextUnformatted \"Key light\""));
     table.hover("Undo");
     hostFrame();
     EXPECT_TRUE(drew("SetTooltip \"Undo: edit Intensity of Key light\" fmt=\"%s\""));
@@ -256,7 +257,7 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     table.click("Undo");
     hostFrame();
     hostFrame();
-    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "both steps undone";
+    EXPECT_TRUE(drew("TextUnformatted \"Light 1\"")) << "both steps undone";
     EXPECT_TRUE(drew("Text \"Solmara Addon: Undid rename Light 1.\" fmt=\"%s\""));
 
     table.pressKey(570); // Y: the rename again, and a few quiet seconds later the automatic save

@@ -141,6 +141,7 @@ void StandInGame::reset() {
         std::lock_guard guard(mutex_);
         calls_.clear();
         live_.clear();
+        liveSet_.clear();
         lightClassAnswer_.reset();
         typeRegistryMissing_ = false;
         typeRegistryGetterHeld_ = false;
@@ -311,7 +312,7 @@ std::vector<const void*> StandInGame::liveComponents() const {
 
 bool StandInGame::isLive(const void* component) const {
     std::lock_guard guard(mutex_);
-    return std::find(live_.begin(), live_.end(), component) != live_.end();
+    return liveSet_.contains(component);
 }
 
 void StandInGame::releaseBlocks() {
@@ -319,7 +320,9 @@ void StandInGame::releaseBlocks() {
     {
         std::lock_guard guard(mutex_);
         blocks.swap(blocks_);
+        blockSet_.clear();
         live_.clear();
+        liveSet_.clear();
     }
     for (void* block : blocks) {
         std::free(block);

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace sandbox {
@@ -139,6 +140,9 @@ private:
     std::vector<GameCall> calls_;
     std::vector<void*> live_;   // constructed, not destroyed
     std::vector<void*> blocks_; // every block the game took over; released by reset()
+    // The same two, to look a component up in one step: a game's calls do not slow down with its lights.
+    std::unordered_set<const void*> liveSet_;
+    std::unordered_set<const void*> blockSet_;
     std::optional<std::uint64_t> lightClassAnswer_;
     bool typeRegistryMissing_ = false;
     bool typeRegistryGetterHeld_ = false;

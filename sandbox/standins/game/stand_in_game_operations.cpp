@@ -95,7 +95,7 @@ void StandInGame::construct(void* lightClass, void* block) {
     call.object = lightClass;
     call.component = block;
     std::lock_guard guard(game.mutex_);
-    const bool known = std::find(game.blocks_.begin(), game.blocks_.end(), block) != game.blocks_.end();
+    const bool known = game.blockSet_.contains(block);
     call.accepted = block != nullptr && !known && zeroFilled(block, lightInstanceSize);
     game.calls_.push_back(call);
     if (!call.accepted) {
@@ -105,7 +105,9 @@ void StandInGame::construct(void* lightClass, void* block) {
     light.vtable = game.componentTable_.data();
     std::memcpy(block, &light, sizeof light); // the rest of the instance stays zero
     game.blocks_.push_back(block);
+    game.blockSet_.insert(block);
     game.live_.push_back(block);
+    game.liveSet_.insert(block);
 }
 
 void StandInGame::destroy(void* lightClass, void* component) {
@@ -116,11 +118,10 @@ void StandInGame::destroy(void* lightClass, void* component) {
     call.object = lightClass;
     call.component = component;
     std::lock_guard guard(game.mutex_);
-    const auto live = std::find(game.live_.begin(), game.live_.end(), component);
-    call.accepted = live != game.live_.end();
+    call.accepted = game.liveSet_.erase(component) > 0;
     game.calls_.push_back(call);
     if (call.accepted) {
-        game.live_.erase(live);
+        game.live_.erase(std::find(game.live_.begin(), game.live_.end(), component));
     }
 }
 
@@ -132,7 +133,7 @@ void StandInGame::update(void* component) {
     call.object = component;
     call.component = component;
     std::lock_guard guard(game.mutex_);
-    call.accepted = std::find(game.live_.begin(), game.live_.end(), component) != game.live_.end();
+    call.accepted = game.liveSet_.contains(component);
     game.calls_.push_back(call);
 }
 
@@ -145,7 +146,7 @@ void StandInGame::setIntensity(void* component, float intensity) {
     call.component = component;
     call.intensity = intensity;
     std::lock_guard guard(game.mutex_);
-    call.accepted = std::find(game.live_.begin(), game.live_.end(), component) != game.live_.end();
+    call.accepted = game.liveSet_.contains(component);
     game.calls_.push_back(call);
     if (call.accepted) {
         std::memcpy(static_cast<std::uint8_t*>(component) + offsetof(REDEngine::entLightComponent, intensity),

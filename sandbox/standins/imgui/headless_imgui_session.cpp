@@ -57,6 +57,11 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
     io.KeyShift = keysDown_[0x10] || keysDown_[0xA0] || keysDown_[0xA1];
     io.KeyAlt = keysDown_[0x12] || keysDown_[0xA4] || keysDown_[0xA5];
     pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
+    if (wheel_) { // Dear ImGui clears the wheel at the end of the frame
+        io.MousePos = wheel_->first;
+        io.MouseWheel = wheel_->second;
+        wheel_.reset();
+    }
     finder_.nextFrame();
     drawingTexts_.clear();
     drawingButtons_.clear();
@@ -74,6 +79,10 @@ bool HeadlessImGuiSession::frameUntilClicked(const std::function<void()>& draw, 
         frame(draw);
     }
     return !clickPending();
+}
+
+void HeadlessImGuiSession::turnWheelAt(ImVec2 place, float notches) {
+    wheel_ = std::make_pair(place, notches);
 }
 
 void HeadlessImGuiSession::click(std::string label, int occurrence) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -53,6 +54,9 @@ public:
     void clickCloseBox(std::string windowName);
     // A click at this place of the display, on whatever lies there; or a drag from there.
     void clickAt(ImVec2 place);
+    // The mouse over this place turns the wheel by this many notches (positive: away from the user, which
+    // scrolls a window up) on the next frame, as a backend hands the wheel to Dear ImGui.
+    void turnWheelAt(ImVec2 place, float notches);
     void dragAt(ImVec2 place, ImVec2 by, DragManner manner);
     ImVec2 displaySize() const noexcept { return displaySize_; }
     // A drag of the widget with this label: the mouse goes down on it as for a click, moves by `by` while
@@ -103,6 +107,7 @@ private:
     SessionPointer pointer_;
     std::optional<Setting> setting_;
     bool keysDown_[256] = {};
+    std::optional<std::pair<ImVec2, float>> wheel_;
     Result<> settingOutcome_;
     std::vector<std::string> texts_;
     std::vector<std::string> buttons_;

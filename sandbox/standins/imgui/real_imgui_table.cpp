@@ -153,6 +153,95 @@ struct Adapted<&Table::ImDrawList_AddText> {
     }
 };
 
+// 1.90's points are laid out as 1.86's: two floats each.
+const ::ImVec2* libraryPoints(const v190::ImVec2* points) {
+    static_assert(sizeof(::ImVec2) == sizeof(v190::ImVec2) && alignof(::ImVec2) == alignof(v190::ImVec2));
+    return reinterpret_cast<const ::ImVec2*>(points);
+}
+
+template <>
+struct Adapted<&Table::ImDrawList_AddPolyline> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2* points, int count, ImU32 col,
+                      v190::ImDrawFlags flags, float thickness) {
+        libraryList(list)->AddPolyline(libraryPoints(points), count, col, flags, thickness);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImDrawList_AddConvexPolyFilled> {
+    static void entry(v190::ImDrawList* list, const v190::ImVec2* points, int count, ImU32 col) {
+        libraryList(list)->AddConvexPolyFilled(libraryPoints(points), count, col);
+    }
+};
+
+// 1.90's clipper lives in the add-on's storage and has a context pointer before 1.86's fields: the table
+// keeps a 1.86 clipper of its own for it, in its internal data, and copies the fields out after each call.
+::ImGuiListClipper* libraryClipper(v190::ImGuiListClipper* clipper) {
+    return static_cast<::ImGuiListClipper*>(clipper->TempData);
+}
+
+void copyClipper(v190::ImGuiListClipper* clipper) {
+    const ::ImGuiListClipper& from = *libraryClipper(clipper);
+    clipper->DisplayStart = from.DisplayStart;
+    clipper->DisplayEnd = from.DisplayEnd;
+    clipper->ItemsCount = from.ItemsCount;
+    clipper->ItemsHeight = from.ItemsHeight;
+    clipper->StartPosY = from.StartPosY;
+}
+
+template <>
+struct Adapted<&Table::ConstructImGuiListClipper> {
+    static void entry(v190::ImGuiListClipper* clipper) {
+        *clipper = v190::ImGuiListClipper{};
+        clipper->Ctx = reinterpret_cast<v190::ImGuiContext*>(ImGui::GetCurrentContext());
+        clipper->TempData = new ::ImGuiListClipper();
+        copyClipper(clipper);
+    }
+};
+
+template <>
+struct Adapted<&Table::DestructImGuiListClipper> {
+    static void entry(v190::ImGuiListClipper* clipper) {
+        ::ImGuiListClipper* own = libraryClipper(clipper);
+        own->End(); // 1.90's destructor ends the clipper; 1.86's asserts that it was ended
+        delete own;
+        clipper->TempData = nullptr;
+    }
+};
+
+template <>
+struct Adapted<&Table::ImGuiListClipper_Begin> {
+    static void entry(v190::ImGuiListClipper* clipper, int items_count, float items_height) {
+        libraryClipper(clipper)->Begin(items_count, items_height);
+        copyClipper(clipper);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImGuiListClipper_End> {
+    static void entry(v190::ImGuiListClipper* clipper) {
+        libraryClipper(clipper)->End();
+        copyClipper(clipper);
+    }
+};
+
+template <>
+struct Adapted<&Table::ImGuiListClipper_Step> {
+    static bool entry(v190::ImGuiListClipper* clipper) {
+        const bool more = libraryClipper(clipper)->Step();
+        copyClipper(clipper);
+        return more;
+    }
+};
+
+// 1.86 names it ForceDisplayRangeByIndices.
+template <>
+struct Adapted<&Table::ImGuiListClipper_IncludeItemsByIndex> {
+    static void entry(v190::ImGuiListClipper* clipper, int item_begin, int item_end) {
+        libraryClipper(clipper)->ForceDisplayRangeByIndices(item_begin, item_end);
+    }
+};
+
 template <>
 struct Adapted<&Table::GetIO> {
     static v190::ImGuiIO& entry() {
@@ -279,9 +368,10 @@ constexpr auto served() {
     }
 }
 
-// Where an entry's function is found for Forwarded: Dear ImGui's own, and names for the draw list's member
-// functions, which are all Adapted and never called through here. Templates, so that a compiler that looks
-// at the unused call early (clang) finds nothing to refuse before it would be instantiated.
+// Where an entry's function is found for Forwarded: Dear ImGui's own, and names for the member functions of
+// the draw list and the list clipper, which are all Adapted and never called through here. Templates, so that
+// a compiler that looks at the unused call early (clang) finds nothing to refuse before it would be
+// instantiated.
 namespace library {
 using namespace ImGui;
 template <typename... Arguments>
@@ -294,6 +384,22 @@ template <typename... Arguments>
 void ImDrawList_AddCircleFilled(Arguments...) = delete;
 template <typename... Arguments>
 void ImDrawList_AddText(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddPolyline(Arguments...) = delete;
+template <typename... Arguments>
+void ImDrawList_AddConvexPolyFilled(Arguments...) = delete;
+template <typename... Arguments>
+void ConstructImGuiListClipper(Arguments...) = delete;
+template <typename... Arguments>
+void DestructImGuiListClipper(Arguments...) = delete;
+template <typename... Arguments>
+void ImGuiListClipper_Begin(Arguments...) = delete;
+template <typename... Arguments>
+void ImGuiListClipper_End(Arguments...) = delete;
+template <typename... Arguments>
+void ImGuiListClipper_Step(Arguments...) = delete;
+template <typename... Arguments>
+void ImGuiListClipper_IncludeItemsByIndex(Arguments...) = delete;
 } // namespace library
 
 Table makeTable() {

@@ -66,6 +66,28 @@ void ImDrawList_AddCircleFilled(ImDrawList* list, const ImVec2& center, float ra
                     " segments=" + std::to_string(segments));
 }
 
+namespace {
+
+std::string pointsText(const ImVec2* points, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : " ") + vec2(points[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+void ImDrawList_AddPolyline(ImDrawList* list, const ImVec2* points, int count, ImU32 col, ImDrawFlags flags,
+                            float thickness) {
+    drawn(list, "AddPolyline " + pointsText(points, count) + " col=" + colour(col) + flagsText(flags) +
+                    " thickness=" + number(thickness));
+}
+
+void ImDrawList_AddConvexPolyFilled(ImDrawList* list, const ImVec2* points, int count, ImU32 col) {
+    drawn(list, "AddConvexPolyFilled " + pointsText(points, count) + " col=" + colour(col));
+}
+
 void ImDrawList_AddText(ImDrawList* list, const ImVec2& pos, ImU32 col, const char* begin, const char* end) {
     const std::string text = end != nullptr ? std::string(begin, end) : std::string(begin);
     drawn(list, "AddText " + vec2(pos) + " col=" + colour(col) + ' ' + quoted(text));

@@ -4,9 +4,11 @@
 // host/imgui_table_entries.h), and the words they share in the transcript. The window, ID and popup
 // entries are in scripted_imgui_windows.cpp; the texts, buttons, checkboxes, combo boxes and headers in
 // scripted_imgui_widgets.cpp; the widgets that take a value in scripted_imgui_values.cpp; the draw list,
-// invisible buttons, the cursor and the colours in scripted_imgui_drawing.cpp.
+// invisible buttons, the cursor and the colours in scripted_imgui_drawing.cpp; the list clipper in
+// scripted_imgui_clipper.cpp.
 
 #include "host/imgui_io.h"
+#include "host/imgui_list_clipper.h"
 #include "host/imgui_types.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
 

@@ -51,6 +51,17 @@ struct Scope {
     int styleColors = 0;
 };
 
+// A list clipper the add-on built in its own storage, and where its steps have got to.
+struct Clipper {
+    int items = -1;
+    bool begun = false;
+    bool ended = false;
+    int steps = 0;                             // taken
+    int displayedEnd = 0;                      // the items before this one were handed out
+    std::vector<std::pair<int, int>> included; // before the first step
+    std::vector<std::pair<int, int>> ranges;   // to hand out, once the first item was measured
+};
+
 // What the script says about the widget being drawn.
 struct Item {
     bool clicked = false;
@@ -88,6 +99,10 @@ struct ScriptedImGuiTable::State {
     std::vector<Scope> scopes{Scope{}};
     std::vector<std::string> openPopups; // by key, in the order they were opened, like ImGui's popup stack
     std::map<std::string, bool, std::less<>> headers;
+    // The items of a clipped list that are in view: from the first, this many.
+    int firstItemInView = 0;
+    int itemsInView = 1 << 30;
+    std::map<const void*, scripted_imgui::Clipper> clippers; // by the add-on's storage, while built
 
     void record(std::string line) { lines.push_back(std::move(line)); }
     void problem(const std::string& text) {

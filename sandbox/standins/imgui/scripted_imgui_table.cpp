@@ -76,6 +76,11 @@ void ScriptedImGuiTable::collapse(std::string windowName) {
     state_->collapsed.push_back(Answer{WidgetName{std::move(windowName), 1}, {}, false});
 }
 
+void ScriptedImGuiTable::scrollList(int firstItem, int itemsInView) {
+    state_->firstItemInView = firstItem;
+    state_->itemsInView = itemsInView;
+}
+
 void ScriptedImGuiTable::setTime(double seconds) {
     state_->time = seconds;
 }
@@ -112,6 +117,11 @@ void ScriptedImGuiTable::endFrame() {
     }
     s.leaveScope();
     s.scopes.push_back(Scope{});
+    for (const auto& clipper : s.clippers) {
+        static_cast<void>(clipper);
+        s.problem("a list clipper was built and not destroyed");
+    }
+    s.clippers.clear();
 
     s.unused.clear();
     s.listUnused(s.clicks, "click");

@@ -65,6 +65,10 @@ public:
     void collapse(std::string windowName);
 
     // Lasting answers.
+    // A clipped list is scrolled so that its items from `firstItem` on are in view, `itemsInView` of them (at
+    // first: every item from the first on). The list clipper hands out those and the ones it is asked to
+    // include, as Dear ImGui 1.90's does: the first item alone first, to measure it, then the rest in order.
+    void scrollList(int firstItem, int itemsInView);
     void setTime(double seconds);
     void setWindowWidth(float width);
     // The host's ImGuiIO: its declared fields, and the whole object of the host's size as bytes.

@@ -142,6 +142,13 @@ struct HeadlessImGuiSession::Entries {
         va_end(copy);
     }
 
+    static void textUnformatted(const char* text, const char* end) {
+        real().TextUnformatted(text, end);
+        if (HeadlessImGuiSession* s = session(); s != nullptr && text != nullptr) {
+            s->drawingTexts_.emplace_back(end != nullptr ? std::string(text, end) : std::string(text));
+        }
+    }
+
     // A tooltip's text, noted as a text of the frame.
     SOLMARA_PRINTF_FORMAT(1, 0) static void setTooltipV(const char* format, va_list arguments) {
         va_list copy;
@@ -230,6 +237,7 @@ struct HeadlessImGuiSession::Entries {
         table.BeginPopupModal = &beginPopupModal;
         table.Button = &button;
         table.TextV = &textV;
+        table.TextUnformatted = &textUnformatted;
         table.SetTooltipV = &setTooltipV;
         table.DragFloat = &dragFloat;
         table.DragFloat3 = &dragFloat3;

@@ -188,7 +188,7 @@ TEST_F(EditsInTheLightWindow, ANameOfSixtyFourCharactersIsTakenAndASixtyFifthRef
     drawWindow();
     EXPECT_EQ(lightList[1].name, longest);
     drawWindow();
-    EXPECT_TRUE(drew("Text \"" + longest + "\" fmt=\"%s\""));
+    EXPECT_TRUE(drew("TextUnformatted \"" + longest + "\""));
     EXPECT_TRUE(drew("Begin \"Edit " + longest + "###Edit light 2##\" p_open=true flags=64"));
 
     imgui.hold("Name");
@@ -214,7 +214,7 @@ TEST_F(EditsInTheLightWindow, ANameTypedKeyByKeyIsOneRenameAndUndoGivesTheNumber
     EXPECT_EQ(lightHistory.nextUndo(), "rename Light 2");
     undoLastStepAndDraw();
     EXPECT_EQ(lightList[1].name, "");
-    EXPECT_TRUE(drew("Text \"Light 2\" fmt=\"Light %d\""));
+    EXPECT_TRUE(drew("TextUnformatted \"Light 2\""));
 }
 
 // "Undo" and "Redo" in the header line: disabled with nothing to do, otherwise named in their tooltip.

@@ -5,12 +5,15 @@
 
 #include "lights/light_window_fixture.h"
 
+#include "lights/drawn_shapes.h"
+
 #include "camera/camera_tools_block.h"
 #include "lights/geometry/light_position.h"
 #include "lights/history/light_history.h"
 #include "lights/history/light_steps.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/model/light_name.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
 #include "sandbox/standins/world/view_pose.h"
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -140,6 +144,88 @@ TEST_F(LightsInThePicture, DrawEachLightsMarkerInOneWindowOverThePictureWithABut
 
 // Elsewhere the picture is the game's: the window lets the mouse through unless it is over a marker's grip
 // or holds a marker.
+// The polygons show the discs, rings, lines, arrows and labels that Dear ImGui's own circles showed.
+TEST_F(LightsInThePicture, ShowWhatDearImGuisCirclesShowed) {
+    addThreeLights();
+    overlayFrame();
+    std::vector<std::string> before;
+    for (const char* light : {"light 1 in circles", "light 2 in circles", "light 3 in circles"}) {
+        const std::vector<std::string> shapes =
+            lights_testing::shapesOf(lights_testing::expectedCalls(file, light));
+        before.insert(before.end(), shapes.begin(), shapes.end());
+    }
+    ASSERT_EQ(before.size(), 14u);
+    EXPECT_EQ(lights_testing::shapesOf(markerCalls()), before);
+}
+
+// The markers are described again only when what they show changed: each change below shows in the very
+// next frame, as a frame that describes them afresh shows it, and nothing stays of the frame before.
+TEST_F(LightsInThePicture, ShowEveryChangeOfTheViewOrOfALightInTheNextFrame) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"the camera moved", [this] { game.cameraSystem().position[0] += 50000; }},
+        {"the camera turned",
+         [this] {
+             const float turned[4] = {0.0f, 0.0f, std::sin(0.1f), std::cos(0.1f)};
+             std::memcpy(game.cameraSystem().orientation, turned, sizeof turned);
+         }},
+        {"the field of view",
+         [this] {
+             pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical});
+         }},
+        {"the picture's size",
+         [this] {
+             imgui.io().DisplaySize = {800.0f, 600.0f};
+         }},
+                {"a light's place", [this] { lightList[0].component->position[0] += 20000; }},
+        {"a light's colour", [this] { lightList[0].component->color[1] = 200; }},
+        {"a light's turn", [this] { lightList[1].component->orientation[3] = -1.0f; }},
+        {"a light's type", [this] { lightList[0].component->lightType = 1; }},
+        {"a light's name", [this] { static_cast<void>(setLightName(lightList[0], "Key")); }},
+        {"a light switched on", [this] { lightList[1].switchedOff = false; }},
+        {"a light stuck", [this] { lightList[0].stickToCamera = true; }},
+        {"a light's number", [this] { lightList[2].number = 7; }},
+        {"a light gone", [this] { lightList.erase(lightList.begin()); }},
+        {"the lights in another order", [this] { std::swap(lightList[0], lightList[2]); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        resetLightMarkersForTesting();
+        lightList.clear();
+        addThreeLights();
+        game.cameraSystem().position[0] = 0;
+        pictureSettings.set(PictureSettings{true, 90.0f, FieldOfViewAxis::vertical});
+        imgui.io().DisplaySize = {static_cast<float>(pictureSize), static_cast<float>(pictureSize)};
+        camera.coordinateFactor = game.coordinateFactor();
+        overlayFrame();
+        const std::vector<std::string> unchanged = lights_testing::shapesOf(markerCalls());
+        change();
+        overlayFrame();
+        const std::vector<std::string> shown = lights_testing::shapesOf(markerCalls());
+        resetLightMarkersForTesting(); // described afresh
+        overlayFrame();
+        EXPECT_EQ(shown, lights_testing::shapesOf(markerCalls()));
+        EXPECT_NE(shown, unchanged);
+    }
+}
+
+// What lies wholly outside the picture is left out before Dear ImGui: the label of a light at the right edge,
+// while its disc is drawn.
+TEST_F(LightsInThePicture, LeaveOutWhatLiesWhollyOutsideThePicture) {
+    addLightAt({395000, 400000, 0}); // at x = 993.75
+    overlayFrame();
+    const std::vector<std::string> shapes = lights_testing::shapesOf(markerCalls());
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0], "disc 993.75,500 r=7.5 #000000b4");
+    EXPECT_EQ(shapes[1], "disc 993.75,500 r=6 #ff0000ff");
+
+    lightList[0].component->position[0] = 385000; // at x = 981.25: the label begins inside
+    overlayFrame();
+    EXPECT_EQ(lights_testing::shapesOf(markerCalls()).size(), 4u);
+}
+
 TEST_F(LightsInThePicture, TakeTheMouseOnlyOverAMarkerOrWhileOneIsHeld) {
     addThreeLights();
     const struct {
@@ -189,14 +275,16 @@ TEST_F(LightsInThePicture, APressedMarkerPicksItsLightAndLettingGoOpensItsEditor
     const std::vector<std::string> calls = transcript();
     const auto highlight = std::find(calls.begin(), calls.end(), "PushStyleColor 0 col=#ffdc40ff");
     ASSERT_NE(highlight, calls.end());
-    EXPECT_EQ(*(highlight + 1), "Text \"Light 2\" fmt=\"Light %d\"");
+    EXPECT_EQ(*(highlight + 1), "TextUnformatted \"Light 2\"");
     EXPECT_THAT(transcript(), Contains("SetMouseCursor 2")); // held to be moved: the four arrows
     EXPECT_FALSE(lightList[1].editorOpen) << "a window that appears would take the mouse from the marker";
 
     overlayFrame(); // let go
     EXPECT_TRUE(lightList[1].editorOpen);
     overlayFrame();
-    EXPECT_THAT(transcript(), Contains("AddCircle 500,500 radius=11 col=#ffffffff segments=0 thickness=2"));
+    EXPECT_THAT(
+        lights_testing::shapesOf(transcript()),
+        Contains(lights_testing::shapesOf(lights_testing::expectedCalls(file, "picked ring in circles"))[0]));
 
     // The light is only picked: not moved, switched, stuck, copied or removed, and no step of the history.
     EXPECT_EQ(lightList.size(), 3u);
@@ -417,11 +505,8 @@ TEST_F(LightsInThePicture, AreFramedWithTheCameraToolsFieldOfViewWhileItIsUsable
         SCOPED_TRACE(testCase.degrees);
         std::memcpy(toolsBlock.data() + cameraToolsBlock::fieldOfView, &testCase.degrees, sizeof(float));
         overlayFrame();
-        const std::string disc =
-            "AddCircleFilled " + sandbox::transcript::number(testCase.x) + ",500 radius=6";
-        const std::vector<std::string> calls = transcript();
-        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                                [&](const std::string& line) { return line.starts_with(disc); }));
+        const std::string disc = "disc " + sandbox::transcript::number(testCase.x) + ",500 r=6 #ff0000ff";
+        EXPECT_THAT(lights_testing::shapesOf(transcript()), Contains(disc));
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(TheLightWindow, CreateAddsThePendingLightInTheWorldAtTheCameraUpdatedOnce
     game.clearCalls();
     drawWindow(); // listed from now on, and left alone
     EXPECT_TRUE(game.calls().empty());
-    EXPECT_TRUE(transcriptHas("Text \"Light 1\" fmt=\"Light %d\""));
+    EXPECT_TRUE(transcriptHas("TextUnformatted \"Light 1\""));
 }
 
 TEST_F(TheLightWindow, CreateNumbersTheNewLightListSizePlusOne) {

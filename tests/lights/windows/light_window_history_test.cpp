@@ -128,9 +128,9 @@ TEST_F(TheLightWindowsSteps, ANamedLightShowsItsNameInItsRowAndItsEditorTitle) {
     lightList[1].name = "Key light";
     imgui.click("Edit", 2);
     drawWindow();
-    EXPECT_TRUE(transcriptHas("Text \"Key light\" fmt=\"%s\""));
+    EXPECT_TRUE(transcriptHas("TextUnformatted \"Key light\""));
     EXPECT_TRUE(transcriptHas("Begin \"Edit Key light###Edit light 2##\" p_open=true flags=64"));
-    EXPECT_TRUE(transcriptHas("Text \"Light 3\" fmt=\"Light %d\""));
+    EXPECT_TRUE(transcriptHas("TextUnformatted \"Light 3\""));
     imgui.click("X", 2);
     drawWindow();
     EXPECT_EQ(lightHistory.nextUndo(), "remove Key light");

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using imgui_tests::childCheck;
@@ -58,6 +62,51 @@ TEST_F(TheLightWindowInRealImGuiDeathTest, CreatesEditsAndClearsLights) {
                            childCheck(editorClosed, "the editor's close box closed it") &&
                            childCheck(cleared && game.liveComponents().empty(), "the list cleared") &&
                            childCheck(SolmaraAddon::showLightWindow, "the window still shown");
+                }),
+                testing::ExitedWithCode(0), "");
+}
+
+// Forty lights in the 700 by 300 window: only the rows in view are drawn; the wheel over the window scrolls
+// the list, and a row that was out of view is drawn and takes its click.
+TEST_F(TheLightWindowInRealImGuiDeathTest, ScrollsTheListWithTheWheelAndClicksARowThatWasOutOfView) {
+    EXPECT_EXIT(sandbox::exitAfter([&] {
+                    sandbox::HeadlessImGuiSession session(ImVec2(1600, 900));
+                    gui::setFunctionTable(&session.table());
+                    for (int i = 0; i < 40; ++i) {
+                        static_cast<void>(addLight());
+                    }
+                    SolmaraAddon::showLightWindow = true;
+                    const auto draw = [] { SolmaraAddon::drawLightListWindow(); };
+                    const auto rowsShown = [&] {
+                        std::vector<int> numbers;
+                        for (const std::string& text : session.texts()) {
+                            if (text.starts_with("Light ")) {
+                                numbers.push_back(std::stoi(text.substr(6)));
+                            }
+                        }
+                        return numbers;
+                    };
+                    session.frame(draw);
+                    session.frame(draw);
+                    const std::vector<int> before = rowsShown();
+                    const bool fewRows = !before.empty() && before.size() < 20 && before.back() < 20;
+                    session.turnWheelAt(ImVec2(400, 250), -10.0f); // over the window, towards the user
+                    session.frame(draw);
+                    session.frame(draw);
+                    const std::vector<int> after = rowsShown();
+                    const int target = after.empty() ? 0 : after.back();
+                    const bool scrolled = target > before.back() && after.size() < 20;
+                    // The target's "Toggle on/off" is the one of the row's place among the rows drawn.
+                    const auto place = std::find(after.begin(), after.end(), target) - after.begin();
+                    session.click("Toggle on/off", static_cast<int>(place) + 1);
+                    const bool clicked = session.frameUntilClicked(draw) && (session.frame(draw), true);
+                    const bool switched = target > 0 &&
+                                          lightList[static_cast<std::size_t>(target - 1)].switchedOff &&
+                                          std::count_if(lightList.begin(), lightList.end(),
+                                                        [](const auto& r) { return r.switchedOff; }) == 1;
+                    return childCheck(fewRows, "only the rows in view drawn at first") &&
+                           childCheck(scrolled, "the wheel scrolled the list to rows out of view before") &&
+                           childCheck(clicked && switched, "a row scrolled into view took its click");
                 }),
                 testing::ExitedWithCode(0), "");
 }

@@ -15,7 +15,7 @@ protected:
 
 TEST_F(TheTableOfTrapsDeathTest, EndsTheProgramNamingTheSlotOfAGapEntry) {
     EXPECT_DEATH(traps.slots1to2[1](), "slot 2 \\(byte 16\\)");
-    EXPECT_DEATH(traps.slots382to411[29](), "slot 411 \\(byte 3288\\)");
+    EXPECT_DEATH(traps.slots385to411[26](), "slot 411 \\(byte 3288\\)");
 }
 
 TEST_F(TheTableOfTrapsDeathTest, EndsTheProgramNamingTheSlotOfAnEntryNoStandInServed) {
