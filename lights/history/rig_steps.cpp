@@ -62,7 +62,7 @@ void toggleRigAsAStep(RigId rig) {
         }
         for (const LightId id : members) {
             LightRecord& record = lightList[*placeOfLight(id)];
-            if (record.component != nullptr && record.switchedOff == anyOn) {
+            if (record.component != nullptr && record.switchedOff != anyOn) {
                 toggleLight(record);
                 record.switchedOffForALook = false; // switched by hand, as its own button would
             }

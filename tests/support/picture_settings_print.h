@@ -9,7 +9,8 @@ namespace SolmaraAddon {
 // How a test's failure message shows picture settings.
 inline void PrintTo(const PictureSettings& settings, std::ostream* out) {
     *out << (settings.showLights ? "shown" : "hidden") << ", " << settings.fieldOfViewDegrees << " degrees "
-         << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical");
+         << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical")
+         << ", subject " << settings.subjectDistance << " m, key " << settings.keyIntensity;
 }
 
 } // namespace SolmaraAddon
