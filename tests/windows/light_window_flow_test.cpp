@@ -86,7 +86,7 @@ TEST_F(TheLightWindowInTheGame, TheToggleKeyOpensItAndCreateLightThenCreateMakeA
     EXPECT_EQ(std::memcmp(light->orientation, camera.orientation, sizeof camera.orientation), 0);
 
     hostFrame(); // the light's row, and no further update for it
-    EXPECT_TRUE(drew("Text \"Light 1\" fmt=\"Light %d\"")) << "the new light's row";
+    EXPECT_TRUE(drew("TextUnformatted \"Light 1\"")) << "the new light's row";
     EXPECT_EQ(callsOf(GameCallKind::update).size(), 1u);
     EXPECT_EQ(game.liveComponents(), std::vector<const void*>{light});
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
