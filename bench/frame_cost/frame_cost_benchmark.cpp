@@ -13,11 +13,17 @@
 
 #include "camera/game_camera.h"
 #include "lights/geometry/light_position.h"
+#include "lights/history/light_history.h"
+#include "lights/history/studio_steps.h"
+#include "lights/markers/light_marker_drawing.h"
 #include "lights/markers/light_markers.h"
 #include "lights/markers/light_markers_overlay.h"
+#include "lights/markers/light_selection.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
+#include "lights/model/light_rigs.h"
+#include "lights/model/studio_setups.h"
 #include "lights/windows/light_list_window.h"
 #include "sandbox/standins/game/stand_in_game.h"
 #include "sandbox/standins/host/stand_in_host.h"
@@ -28,11 +34,15 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -50,7 +60,8 @@ public:
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1600, 900);
         io.DeltaTime = 1.0f / 60.0f;
-        // As a host's renderer does: a draw list past 65,536 vertices (a thousand markers) goes on with offsets.
+        // As a host's renderer does: a draw list past 65,536 vertices (a thousand markers) goes on with
+        // offsets.
         io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         unsigned char* pixels = nullptr;
         int width = 0;
@@ -123,6 +134,31 @@ public:
         camera.position[0] = (camera.position[0] + 1000) % 1000000; // never near the world's edge
         camera.orientation[2] = 0.1f * static_cast<float>(camera.position[0] % 7);
         camera.orientation[3] = 1.0f;
+    }
+
+    // The camera looking along Y from where it stands, as a photographer faces the subject.
+    static void levelTheCamera() {
+        REDEngine::CameraSystem& camera = sandbox::StandInGame::instance().cameraSystem();
+        const float ahead[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        std::copy(std::begin(ahead), std::end(ahead), camera.orientation);
+    }
+
+    // Where the marker of the light at this place of the list is held; none when it has none.
+    static std::optional<ImVec2> markerGripOf(std::size_t place) {
+        const ImVec2 size = ImGui::GetIO().DisplaySize;
+        const auto view = SolmaraAddon::lightMarkersView(nullptr, size.x, size.y);
+        if (!view) {
+            return std::nullopt;
+        }
+        std::vector<SolmaraAddon::LightMarker> described;
+        SolmaraAddon::describeLightMarkers(SolmaraAddon::lightList, *view, 0.0f, described);
+        for (const SolmaraAddon::LightMarker& marker : described) {
+            if (marker.place == place && marker.kind == SolmaraAddon::LightMarker::Kind::disc) {
+                const SolmaraAddon::PicturePoint grip = SolmaraAddon::markerGrip(marker);
+                return ImVec2(grip.x, grip.y);
+            }
+        }
+        return std::nullopt;
     }
 
     // One frame; how long the add-on's two handlers took in it.
@@ -201,6 +237,88 @@ void addonFrameWithMarkers(benchmark::State& state) {
     SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
 }
 
+// The frame in which "Place" makes the five lights of "Clamshell beauty" beside `lights` lights over the
+// picture, the setup made as the button makes it, inside the overlay event's time; undone after the frame,
+// untimed, so that each frame places it anew.
+void addonFrameThatPlacesASetup(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    AddonInStandIns::levelTheCamera();
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    for (int i = 0; i < 3; ++i) {
+        addon.frame();
+    }
+    const SolmaraAddon::StudioSetup& setup = SolmaraAddon::studioSetups().back();
+    const float factor = sandbox::StandInGame::instance().coordinateFactor();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const SolmaraAddon::PlacedSetup placed = SolmaraAddon::placeStudioSetupAsAStep(
+            setup, SolmaraAddon::SetupSubject{}, 300.0f, SolmaraAddon::findCameraSystem(), factor);
+        const Clock::duration placing = Clock::now() - start;
+        const Clock::duration frame = addon.frame();
+        state.SetIterationTime(std::chrono::duration<double>(placing + frame).count());
+        if (placed.lights.size() != setup.lights.size()) {
+            state.SkipWithError("the setup was not placed");
+            return;
+        }
+        static_cast<void>(SolmaraAddon::lightHistory.undo());
+        sandbox::StandInGame::instance().clearCalls();
+    }
+}
+
+// A rig of 16 lights over the picture, all picked, dragged by the marker of one of them: each frame the
+// mouse moves a pixel and every light of the rig moves, is updated and has its marker described again.
+void addonFrameThatMovesARigByItsMarker(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    AddonInStandIns::levelTheCamera();
+    const int rig = 16;
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    std::vector<SolmaraAddon::LightId> members;
+    for (int i = 0; i < rig; ++i) {
+        members.push_back(
+            SolmaraAddon::lightList[static_cast<std::size_t>(i) * 4].id); // spread over the picture
+    }
+    static_cast<void>(SolmaraAddon::makeRig(members, "Rig 1"));
+    SolmaraAddon::pickLights(members);
+    SolmaraAddon::PictureSettings settings;
+    settings.showLights = true;
+    SolmaraAddon::pictureSettings.set(settings);
+    SolmaraAddon::lightList.front().editorOpen = false; // the editor would lie over markers
+    const std::optional<ImVec2> grip = AddonInStandIns::markerGripOf(4);
+    if (!grip) {
+        state.SkipWithError("the dragged light has no marker");
+        return;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = *grip;
+    for (int i = 0; i < 3; ++i) {
+        addon.frame(); // the mouse rests on the marker, so that its window is the one under it
+    }
+    io.MouseDown[0] = true;
+    addon.frame(); // pressed: the rig is held
+    float step = 1.0f;
+    for (auto _ : state) {
+        io.MousePos.x += step;
+        step = -step;
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+    io.MouseDown[0] = false;
+    addon.frame(); // let go: one step
+    if (SolmaraAddon::lightHistory.nextUndo() != std::string_view("move 16 lights")) {
+        state.SkipWithError("the rig was not moved by its marker");
+    }
+    SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
+}
+
 // Dear ImGui alone drawing what the add-on's frame of addonFrameWithMarkers shows: its floor.
 void imguiFloorOfTheFrame(benchmark::State& state) {
     AddonInStandIns addon;
@@ -251,6 +369,20 @@ BENCHMARK(addonFrameWithMarkers)
 BENCHMARK(imguiFloorOfTheFrame)
     ->ArgsProduct({{10, 256, 1000}, {0, 1}})
     ->ArgNames({"lights", "markers"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(addonFrameThatPlacesASetup)
+    ->Arg(0)
+    ->Arg(100)
+    ->ArgName("lights")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(addonFrameThatMovesARigByItsMarker)
+    ->Arg(64)
+    ->Arg(256)
+    ->ArgName("lights")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -52,9 +52,20 @@ constexpr SetupLight rimPair[] = {
     {"Rim right", spot, 135.0, 20.0, 1.5, 1.0f, daylight},
 };
 
+// The beauty photographer's clamshell: a key high on the camera's axis and a fill from below a stop under
+// it, the two halves of the shell; two kickers behind on either side, a little under the key, to draw the
+// cheeks' and the hair's edges; and a hair light high behind, a stop under. Five lights.
+constexpr SetupLight clamshellBeauty[] = {
+    {"Key light", spot, 0.0, 40.0, 1.3, 1.0f, daylight},
+    {"Fill light", spot, 0.0, -25.0, 1.1, 0.5f, daylight},
+    {"Kicker left", spot, -135.0, 15.0, 1.8, 0.75f, daylight},
+    {"Kicker right", spot, 135.0, 15.0, 1.8, 0.75f, daylight},
+    {"Hair light", spot, 180.0, 65.0, 1.5, 0.5f, daylight},
+};
+
 constexpr StudioSetup setups[] = {
     {"Three-point", threePoint}, {"Rembrandt", rembrandt}, {"Split", split},
-    {"Butterfly", butterfly},    {"Rim pair", rimPair},
+    {"Butterfly", butterfly},    {"Rim pair", rimPair},    {"Clamshell beauty", clamshellBeauty},
 };
 
 constexpr std::array<const char*, std::size(setups)> names = [] {

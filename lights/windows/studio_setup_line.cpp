@@ -18,7 +18,7 @@
 namespace SolmaraAddon {
 namespace {
 
-constexpr float setupComboWidth = 110.0f;
+constexpr float setupComboWidth = 130.0f;
 constexpr float keyIntensityWidth = 110.0f;
 
 int chosenSetup = 0; // the combo's item; the setup chosen last in this game session

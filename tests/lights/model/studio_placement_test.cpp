@@ -135,7 +135,8 @@ TEST(TheStudioSetups, AreTheClassicOnesEachAKeyLightFirstAndSpotsAtLeastAMetreFr
             EXPECT_LE(light.elevationDegrees, 90.0);
         }
     }
-    EXPECT_THAT(names, ElementsAre("Three-point", "Rembrandt", "Split", "Butterfly", "Rim pair"));
+    EXPECT_THAT(
+        names, ElementsAre("Three-point", "Rembrandt", "Split", "Butterfly", "Rim pair", "Clamshell beauty"));
     std::vector<std::string> listed(studioSetupNames().begin(), studioSetupNames().end());
     EXPECT_EQ(listed, names);
 }
