@@ -6,6 +6,7 @@
 // directly (imgui_floor.h). The run ends with the ratios: 256 lights and 1,000 lights against 10, and each
 // frame against its floor.
 
+#include "addon/notifications.h"
 #include "addon/startup.h"
 #include "game/game_objects.h"
 #include "game/light_class.h"
@@ -21,6 +22,7 @@
 #include "lights/markers/light_selection.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
+#include "lights/model/light_messages.h"
 #include "lights/model/light_operations.h"
 #include "lights/model/light_rigs.h"
 #include "lights/model/studio_setups.h"
@@ -266,6 +268,9 @@ void addonFrameThatPlacesASetup(benchmark::State& state) {
             return;
         }
         static_cast<void>(SolmaraAddon::lightHistory.undo());
+        // One notification a placing: a player places one setup at a time, not one a frame.
+        static_cast<void>(SolmaraAddon::takeLightMessages());
+        SolmaraAddon::clearNotificationsForTesting();
         sandbox::StandInGame::instance().clearCalls();
     }
 }
@@ -303,17 +308,23 @@ void addonFrameThatMovesARigByItsMarker(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         addon.frame(); // the mouse rests on the marker, so that its window is the one under it
     }
+    const SolmaraAddon::FixedPointPosition start =
+        SolmaraAddon::readLightPosition(*SolmaraAddon::lightList[4].component);
     io.MouseDown[0] = true;
     addon.frame(); // pressed: the rig is held
+
     float step = 1.0f;
     for (auto _ : state) {
         io.MousePos.x += step;
         step = -step;
         state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
     }
+    io.MousePos.x += 3.0f; // away from where the drag began, whatever the count of frames
+    addon.frame();
     io.MouseDown[0] = false;
     addon.frame(); // let go: one step
-    if (SolmaraAddon::lightHistory.nextUndo() != std::string_view("move 16 lights")) {
+    if (SolmaraAddon::readLightPosition(*SolmaraAddon::lightList[4].component) == start ||
+        SolmaraAddon::lightHistory.nextUndo() != std::string_view("move 16 lights")) {
         state.SkipWithError("the rig was not moved by its marker");
     }
     SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
