@@ -109,7 +109,7 @@ void takeHold(LightRecord& record, const LightMarker& marker, const PictureView&
         held = std::move(hold);
         return;
     }
-    if (marker.kind == LightMarker::Kind::disc && isPickedLight(record) && pickedLightCount() > 1) {
+    if (marker.kind == LightMarker::Kind::disc && isPickedLight(record) && severalLightsPicked()) {
         hold.group = GroupHold::begin(record, view, mouseOf(io), motionOf(io), isDown(io.KeyAlt));
     }
     if (!hold.group) {

@@ -57,12 +57,17 @@ std::vector<LightId> pickedLights() {
     return listed;
 }
 
-std::size_t pickedLightCount() {
-    if (picked.empty()) {
-        return 0; // the usual frame: nothing to look through
+bool severalLightsPicked() {
+    if (picked.size() < 2) {
+        return false;
     }
-    return static_cast<std::size_t>(std::count_if(
-        lightList.begin(), lightList.end(), [](const LightRecord& record) { return isPickedLight(record); }));
+    std::size_t listed = 0;
+    for (const LightRecord& record : lightList) {
+        if (isPickedLight(record) && ++listed == 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace SolmaraAddon

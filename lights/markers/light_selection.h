@@ -32,8 +32,9 @@ void forgetPickedLights() noexcept;
 // undo that brings it back brings it back picked, as it was.
 bool isPickedLight(const LightRecord& record) noexcept;
 
-// The listed picked lights, in list order, and how many there are.
+// The listed picked lights, in list order.
 std::vector<LightId> pickedLights();
-std::size_t pickedLightCount();
+// Whether two listed lights or more are picked: what the controls that act on several ask, every frame.
+bool severalLightsPicked();
 
 } // namespace SolmaraAddon

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace SolmaraAddon {
 namespace {
@@ -46,21 +47,36 @@ bool isRigName(std::string_view name) noexcept {
 }
 
 std::vector<LightRig> rigsOfTheList() {
-    std::vector<LightRig> rigs;
+    // The lights of rigs by rig and then by place, in one sort: a list of many rigs costs no more than
+    // sorting its lights.
+    std::vector<std::pair<RigId, std::size_t>> held;
     for (std::size_t place = 0; place < lightList.size(); ++place) {
-        const LightRecord& record = lightList[place];
-        if (record.rig == noRigId) {
-            continue;
-        }
-        const auto found = std::find_if(rigs.begin(), rigs.end(),
-                                        [&record](const LightRig& rig) { return rig.id == record.rig; });
-        if (found != rigs.end()) {
-            found->places.push_back(place);
-        } else {
-            rigs.push_back(LightRig{record.rig, record.rigName, {place}});
+        if (lightList[place].rig != noRigId) {
+            held.emplace_back(lightList[place].rig, place);
         }
     }
-    std::erase_if(rigs, [](const LightRig& rig) { return rig.places.size() < smallestRig; });
+    std::vector<LightRig> rigs;
+    if (held.empty()) {
+        return rigs; // the usual frame: no rig at all
+    }
+    std::sort(held.begin(), held.end());
+    for (std::size_t first = 0; first < held.size();) {
+        std::size_t end = first;
+        while (end < held.size() && held[end].first == held[first].first) {
+            ++end;
+        }
+        if (end - first >= smallestRig) {
+            LightRig rig{held[first].first, lightList[held[first].second].rigName, {}};
+            rig.places.reserve(end - first);
+            for (std::size_t i = first; i < end; ++i) {
+                rig.places.push_back(held[i].second);
+            }
+            rigs.push_back(std::move(rig));
+        }
+        first = end;
+    }
+    std::sort(rigs.begin(), rigs.end(),
+              [](const LightRig& a, const LightRig& b) { return a.places.front() < b.places.front(); });
     return rigs;
 }
 

@@ -218,7 +218,7 @@ bool drawTemperaturePreset(const Editing& editing) {
         return false;
     }
     // In the editor of one of several picked lights, they all take it.
-    if (editing.steps && isPickedLight(editing.record) && pickedLightCount() > 1) {
+    if (editing.steps && isPickedLight(editing.record) && severalLightsPicked()) {
         return chooseTemperaturePresetForLights(editing.record, pickedLights(),
                                                 static_cast<std::size_t>(chosen));
     }

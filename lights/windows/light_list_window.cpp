@@ -156,7 +156,7 @@ RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::Came
     }
     if (asked.toggle) {
         // On a row of several picked lights, they all switch with it.
-        if (isPickedLight(record) && pickedLightCount() > 1) {
+        if (isPickedLight(record) && severalLightsPicked()) {
             toggleLightsAsAStep(record, pickedLights());
         } else {
             toggleLightAsAStep(record);
@@ -239,7 +239,7 @@ void drawLightListWindow() {
         gui::SameLine();
         if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
             // With several picked, a look at the scene without them.
-            if (!lightsAreOffForALook() && pickedLightCount() > 1) {
+            if (!lightsAreOffForALook() && severalLightsPicked()) {
                 switchLightsForALook(pickedLights());
             } else {
                 switchLightsForALook();

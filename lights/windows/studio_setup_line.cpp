@@ -85,7 +85,7 @@ void drawStudioSetupLine(const REDEngine::CameraSystem* cameraSystem) {
         place(setup, cameraSystem);
     }
     gui::SameLine();
-    if (pickedLightCount() < 2) {
+    if (!severalLightsPicked()) {
         gui::BeginDisabled();
         static_cast<void>(gui::Button("Make a rig")); // a disabled button is never clicked
         gui::EndDisabled();

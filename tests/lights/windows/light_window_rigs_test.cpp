@@ -286,6 +286,27 @@ TEST_F(RigsInTheLightWindow, ALightRemovedWithItsXLeavesItsRigAndARigOfOneLightI
     EXPECT_EQ(rigsOfTheList()[0].places.size(), 2u);
 }
 
+TEST_F(RigsInTheLightWindow, RigLinesComeInTheOrderOfTheirFirstLightsWhateverTheirIdentities) {
+    const RigId later = makeRig(ids({1, 2}), "Later");
+    const RigId first = makeRig(ids({0, 3}), "First");
+    ASSERT_LT(later, first);
+    const std::vector<LightRig> rigs = rigsOfTheList();
+    ASSERT_EQ(rigs.size(), 2u);
+    EXPECT_EQ(rigs[0].id, first);
+    EXPECT_EQ(rigs[0].places, (std::vector<std::size_t>{0, 3}));
+    EXPECT_EQ(rigs[1].id, later);
+    EXPECT_EQ(rigs[1].places, (std::vector<std::size_t>{1, 2}));
+    drawWindow();
+    const std::vector<std::string> calls = transcript();
+    const auto firstLine =
+        std::find(calls.begin(), calls.end(), "InputText \"##Rig name\" v=\"First\" size=257");
+    const auto laterLine =
+        std::find(calls.begin(), calls.end(), "InputText \"##Rig name\" v=\"Later\" size=257");
+    ASSERT_NE(firstLine, calls.end());
+    ASSERT_NE(laterLine, calls.end());
+    EXPECT_LT(firstLine, laterLine);
+}
+
 TEST_F(RigsInTheLightWindow, RigNamesAreTheFirstFreeRigNAndATakenNameIsNumberedWithinSixtyFourCharacters) {
     EXPECT_EQ(freeRigName(), "Rig 1");
     ASSERT_NE(makeRig(ids({0, 1}), "Rig 1"), noRigId);
