@@ -71,7 +71,12 @@ namespace {
 std::string pointsText(const ImVec2* points, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? "" : " ") + vec2(points[i]);
+        // Appended piece by piece: g++ 12 at -O3 misreads a const char* + std::string here as an overlapping
+        // copy (-Wrestrict), which the release and bench builds turn into an error.
+        if (i != 0) {
+            text += ' ';
+        }
+        text += vec2(points[i]);
     }
     return text;
 }
