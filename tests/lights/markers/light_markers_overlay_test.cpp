@@ -179,7 +179,7 @@ TEST_F(LightsInThePicture, ShowEveryChangeOfTheViewOrOfALightInTheNextFrame) {
          [this] {
              imgui.io().DisplaySize = {800.0f, 600.0f};
          }},
-                {"a light's place", [this] { lightList[0].component->position[0] += 20000; }},
+        {"a light's place", [this] { lightList[0].component->position[0] += 20000; }},
         {"a light's colour", [this] { lightList[0].component->color[1] = 200; }},
         {"a light's turn", [this] { lightList[1].component->orientation[3] = -1.0f; }},
         {"a light's type", [this] { lightList[0].component->lightType = 1; }},
