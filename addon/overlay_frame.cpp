@@ -6,6 +6,7 @@
 #include "host/gui.h"
 #include "lights/history/light_history.h"
 #include "lights/markers/light_markers_overlay.h"
+#include "lights/markers/reach_overlay.h"
 #include "lights/model/light_messages.h"
 #include "lights/windows/history_controls.h"
 #include "lights/windows/light_list_window.h"
@@ -38,9 +39,13 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     handlePickKeys(io);
     const PictureSettings before = pictureSettings.get();
     // The markers first: a light picked in the picture shows picked in the light window in the same frame.
-    drawLightMarkers(static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer()), runtime);
+    const auto* cameraToolsBlock = static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer());
+    drawLightMarkers(cameraToolsBlock, runtime);
     drawLightListWindow(); // its close box may hide the window
-    // Its "Show lights in the picture" is a setting of the file, which the light window cannot reach.
+    // After the editors: an outline shows a value changed in this frame, behind the markers all the same.
+    drawWhatLightsReach(cameraToolsBlock);
+    // Its "Show lights in the picture" and "Show what lights reach" are settings of the file, which the light
+    // window cannot reach.
     if (const PictureSettings after = pictureSettings.get(); after != before) {
         saveSettings(solmaraManager.toggleBinding.get(), after, lightsOffBinding.get());
     }

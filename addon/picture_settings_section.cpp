@@ -15,6 +15,7 @@ namespace SolmaraAddon {
 namespace {
 
 constexpr const char* const fieldOfViewSpans[] = {"Vertical", "Horizontal"};
+constexpr const char* const coneAnglesAre[] = {"Full opening", "Half opening"};
 
 } // namespace
 
@@ -38,6 +39,12 @@ void drawPictureSettingsHeader() {
     gui::Text("In use: %.1f degrees, %s",
               static_cast<double>(fromCameraTools.value_or(settings.fieldOfViewDegrees)),
               fromCameraTools ? "the camera tools' own" : "this setting");
+
+    // How a spot's "Inner angle" and "Outer angle" are read, so that its outline meets its pool in the game.
+    int reading = settings.coneAngles == ConeAngleReading::halfOpening ? 1 : 0;
+    if (gui::Combo("Cone angles are", &reading, coneAnglesAre, 2)) {
+        settings.coneAngles = reading == 1 ? ConeAngleReading::halfOpening : ConeAngleReading::fullOpening;
+    }
 
     if (settings != before) {
         pictureSettings.set(settings);

@@ -58,13 +58,14 @@ inline constexpr ImGuiMouseCursor resizeAll = 2;
 inline constexpr ImGuiMouseCursor hand = 7;
 } // namespace mouseCursor
 
+namespace drawFlags {
+inline constexpr ImDrawFlags none = 0;
+inline constexpr ImDrawFlags closed = 1 << 0; // a polyline's last point joins its first
+} // namespace drawFlags
+
 namespace col {
 inline constexpr ImGuiCol text = 0;
 } // namespace col
-
-namespace drawFlags {
-inline constexpr ImDrawFlags closed = 1 << 0; // a polyline's last point joins its first
-} // namespace drawFlags
 
 static_assert(hoveredFlags::delayShort == 0x8000);
 static_assert(colorEditFlags::noInputs + colorEditFlags::noLabel == 0xA0);

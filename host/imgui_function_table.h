@@ -12,6 +12,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <type_traits>
 
 namespace host {
 
@@ -30,6 +31,13 @@ struct ImGuiFunctionTable {
 #define SOLMARA_IMGUI_GAP(first, last) UnusedImGuiEntry slots##first##to##last[(last) - (first) + 1];
 #include "host/imgui_table_entries.h"
 };
+
+// The host is built with MSVC, whose way of returning a struct by value mingw-w64's g++ is not bound to
+// share: no entry the add-on calls may return one (ImVec2 and the like are read from ImGuiIO instead).
+#define SOLMARA_IMGUI_ENTRY(slot, member, function, result, parameters, arguments)                           \
+    static_assert(!std::is_class_v<result> && !std::is_union_v<result>,                                      \
+                  #member " returns a struct by value, which the host's MSVC code may hand over otherwise");
+#include "host/imgui_table_entries.h"
 
 } // namespace imgui
 

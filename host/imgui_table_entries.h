@@ -180,7 +180,9 @@ SOLMARA_IMGUI_ENTRY(282, IsItemClicked, IsItemClicked, bool,
     (mouse_button))
 SOLMARA_IMGUI_GAP(283, 286)
 SOLMARA_IMGUI_ENTRY(287, IsItemDeactivatedAfterEdit, IsItemDeactivatedAfterEdit, bool, (), ())
-SOLMARA_IMGUI_GAP(288, 301)
+SOLMARA_IMGUI_GAP(288, 295)
+SOLMARA_IMGUI_ENTRY(296, GetBackgroundDrawList, GetBackgroundDrawList, ImDrawList*, (), ())
+SOLMARA_IMGUI_GAP(297, 301)
 SOLMARA_IMGUI_ENTRY(302, GetTime, GetTime, double, (), ())
 SOLMARA_IMGUI_GAP(303, 313)
 SOLMARA_IMGUI_ENTRY(314, IsKeyPressed, IsKeyPressed, bool,

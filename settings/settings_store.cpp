@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view verticalText = "Vertical";
 constexpr std::string_view horizontalText = "Horizontal";
+constexpr std::string_view fullOpeningText = "Full opening";
+constexpr std::string_view halfOpeningText = "Half opening";
 
 std::uint32_t byteAt(std::uint32_t word, unsigned shift) {
     return (word >> shift) & 0xFFu;
@@ -46,6 +48,18 @@ bool loadShowLights(const CDataFile& file) {
         return false;
     }
     return true; // 1, or nothing usable: the markers are on unless switched off
+}
+
+bool loadShowReach(const CDataFile& file) {
+    const std::string text = file.GetValue(showReachSetting, "");
+    int value = 0;
+    return parseWhole(trimmedValue(text), value) && value == 1; // off unless switched on
+}
+
+ConeAngleReading loadConeAngles(const CDataFile& file) {
+    const std::string text = file.GetValue(coneAnglesSetting, "");
+    return CDataFile::NamesEqual(trimmedValue(text), halfOpeningText) ? ConeAngleReading::halfOpening
+                                                                      : ConeAngleReading::fullOpening;
 }
 
 // A number of the file within its range, or the default when it is missing or not a finite number.
@@ -121,6 +135,8 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBindin
     picture.showLights = loadShowLights(file);
     picture.fieldOfViewDegrees = loadNumber(file, fieldOfViewSetting, defaultFieldOfView, &clampFieldOfView);
     picture.fieldOfViewAxis = loadFieldOfViewAxis(file);
+    picture.showReach = loadShowReach(file);
+    picture.coneAngles = loadConeAngles(file);
     picture.subjectDistance =
         loadNumber(file, subjectDistanceSetting, defaultSubjectDistance, &clampSubjectDistance);
     picture.keyIntensity = loadNumber(file, keyIntensitySetting, defaultKeyIntensity, &clampKeyIntensity);
@@ -153,6 +169,11 @@ void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& pictur
     static_cast<void>(file.SetValue(
         fieldOfViewAxisSetting,
         std::string(picture.fieldOfViewAxis == FieldOfViewAxis::horizontal ? horizontalText : verticalText),
+        "", ""));
+    static_cast<void>(file.SetInt(showReachSetting, picture.showReach ? 1u : 0u, "", ""));
+    static_cast<void>(file.SetValue(
+        coneAnglesSetting,
+        std::string(picture.coneAngles == ConeAngleReading::halfOpening ? halfOpeningText : fullOpeningText),
         "", ""));
     setNumberUnlessDefault(file, subjectDistanceSetting, picture.subjectDistance, defaultSubjectDistance,
                            &clampSubjectDistance);

@@ -15,6 +15,8 @@ inline constexpr const char* toggleKeySetting = "ToggleKey";
 inline constexpr const char* showLightsSetting = "ShowLightsInPicture";   // 1 or 0
 inline constexpr const char* fieldOfViewSetting = "FieldOfView";          // degrees
 inline constexpr const char* fieldOfViewAxisSetting = "FieldOfViewSpans"; // Vertical or Horizontal
+inline constexpr const char* showReachSetting = "ShowWhatLightsReach";    // 1 or 0
+inline constexpr const char* coneAnglesSetting = "ConeAngles";            // Full opening or Half opening
 inline constexpr const char* lightsOffKeySetting = "LightsOffKey";        // packed as the toggle shortcut
 inline constexpr const char* subjectDistanceSetting = "SubjectDistance";  // world units, once not 2
 inline constexpr const char* keyIntensitySetting = "KeyIntensity";        // once not 300
@@ -34,8 +36,9 @@ void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 
 // Replaces the binding (which holds the default on entry) by the stored one when a usable one is stored.
 // The picture settings become the stored ones, each missing or unusable value its default: a file written
-// before they existed shows the lights, with 60 degrees spanning the picture's height, and places a setup's
-// subject 2 m in front of the camera with a key light of 300. The lights-off key
+// before they existed shows the lights, with 60 degrees spanning the picture's height, outlines only the
+// picked light's reach, reads the cone angles as the whole opening, and places a setup's subject 2 m in front
+// of the camera with a key light of 300. The lights-off key
 // becomes the stored one, or none (all clear) when none is stored; its text is rebuilt either way.
 void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding);
 // Rewrites the settings file whole, holding just these settings, the shortcut first. The lights-off key's

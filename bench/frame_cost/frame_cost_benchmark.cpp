@@ -1,10 +1,11 @@
 // What one frame of the add-on costs the host: its present handler (event 75) and its overlay handler
 // (event 81) with the light window and one light's editor open, drawing with real Dear ImGui, against the
-// stand-in game; and the same with the lights spread over the picture, their markers shown or not. Only the
-// two handlers are timed; ImGui's own NewFrame and Render, which the host pays for whatever add-ons it runs,
-// are not. Beside them, the floor: Dear ImGui drawing the same window, rows in view, editor and marker shapes
-// directly (imgui_floor.h). The run ends with the ratios: 256 lights and 1,000 lights against 10, and each
-// frame against its floor.
+// stand-in game; and the same with the lights spread over the picture, their markers shown or not, and what
+// they reach outlined for none of them, the picked one or every one; and the frames that place a studio setup
+// and that drag a rig by a marker. Only the two handlers are timed; ImGui's
+// own NewFrame and Render, which the host pays for whatever add-ons it runs, are not. Beside them, the floor:
+// Dear ImGui drawing the same window, rows in view, editor and marker shapes directly (imgui_floor.h). The
+// run ends with the ratios: 256 lights and 1,000 lights against 10, and each frame against its floor.
 
 #include "addon/notifications.h"
 #include "addon/startup.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -238,6 +240,48 @@ void addonFrameWithMarkers(benchmark::State& state) {
     }
     SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
 }
+
+// The lights over the picture with their markers, a point light, a spot and an area light in turn shining
+// down, and what they reach outlined: none (0), only the first light's, picked by its marker (1), or every
+// light's with "Show what lights reach" (2).
+void addonFrameWithOutlines(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    const float down[4] = {-0.70710677f, 0.0f, 0.0f, 0.70710677f};
+    int i = 0;
+    for (SolmaraAddon::LightRecord& record : SolmaraAddon::lightList) {
+        REDEngine::entLightComponent& light = *record.component;
+        light.lightType = i++ % 3;
+        light.radius = 2.5f;
+        std::memcpy(light.orientation, down, sizeof down);
+    }
+    const std::int64_t outlined = state.range(1);
+    SolmaraAddon::PictureSettings settings;
+    settings.showReach = outlined == 2;
+    SolmaraAddon::pictureSettings.set(settings);
+    if (outlined == 1) {
+        SolmaraAddon::pickLight(SolmaraAddon::lightList.front());
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        addon.frame();
+    }
+    for (auto _ : state) {
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+    SolmaraAddon::forgetPickedLights();
+    SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
+}
+
+BENCHMARK(addonFrameWithOutlines)
+    ->ArgsProduct({{10, 100, 256}, {0, 1, 2}})
+    ->ArgNames({"lights", "outlined"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The frame in which "Place" makes the five lights of "Clamshell beauty" beside `lights` lights over the
 // picture, the setup made as the button makes it, inside the overlay event's time; undone after the frame,

@@ -2,6 +2,7 @@
 
 #include "lights/geometry/light_direction.h"
 #include "lights/geometry/light_position.h"
+#include "lights/markers/light_overlay_color.h"
 
 #include <array>
 #include <charconv>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr std::int32_t spotLight = 1;
 constexpr std::int32_t areaLight = 2;
-
-std::uint32_t markerColor(const REDEngine::entLightComponent& light) {
-    std::uint8_t rgba[4];
-    std::memcpy(rgba, light.color, sizeof rgba);
-    return static_cast<std::uint32_t>(rgba[0]) | static_cast<std::uint32_t>(rgba[1]) << 8 |
-           static_cast<std::uint32_t>(rgba[2]) << 16 | 0xFF000000u;
-}
 
 std::optional<PicturePoint> directionLineEnd(const REDEngine::entLightComponent& light,
                                              const PictureView& view, const CameraSpacePoint& point,
@@ -79,7 +73,7 @@ void describeLightMarkers(const std::vector<LightRecord>& lights, const PictureV
         marker.place = place;
         marker.number = record.number;
         marker.label = record.name.empty() ? markerLabel(record.number) : record.name;
-        marker.color = markerColor(light);
+        marker.color = overlayColor(light);
         marker.hollow = record.switchedOff;
         marker.centre = projection.place;
         marker.distance = worldDistance(point, coordinateFactor);

@@ -247,13 +247,15 @@ void drawLightListWindow() {
         }
     }
     gui::SameLine();
-    // Kept in the settings file by the overlay frame, which sees it change.
+    drawHistoryButtons(); // an undo here shows in this frame's rows
+    // What the picture shows, on a line of its own, which the window's width leaves no room for beside the
+    // buttons. Kept in the settings file by the overlay frame, which sees it change.
     PictureSettings picture = pictureSettings.get();
-    if (gui::Checkbox("Show lights in the picture", &picture.showLights)) {
+    const bool showLightsClicked = gui::Checkbox("Show lights in the picture", &picture.showLights);
+    gui::SameLine();
+    if (gui::Checkbox("Show what lights reach", &picture.showReach) || showLightsClicked) {
         pictureSettings.set(picture);
     }
-    gui::SameLine();
-    drawHistoryButtons(); // an undo here shows in this frame's rows
     const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
     drawStudioSetupLine(cameraSystem);
     drawRigLines();

@@ -16,6 +16,7 @@
 #include "lights/history/rig_steps.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/markers/reach_overlay.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_messages.h"
 #include "lights/windows/light_list_window.h"
@@ -46,6 +47,7 @@ void resetAddonGlobals() {
     lightHistory.forget();
     forgetPickedLights();
     resetLightMarkersForTesting();
+    resetWhatLightsReachForTesting();
     pictureSettings.set(PictureSettings{});
     lightEdits.forget();
     rigRenaming.forget();

@@ -198,7 +198,8 @@ TEST_F(ChoosingTheLightsOffKey, OkStoresItAfterTheToggleKeysLineAndPublishesIt) 
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "F3");
     EXPECT_EQ(readBytes(settingsFileName),
               "ToggleKey=1912602624\r\nLightsOffKey=1275068672\r\n"
-              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n"
+              "ShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
 }
 
 TEST_F(ChoosingTheLightsOffKey, CancelOrOkWithoutAKeyKeepsNoneAndStoresNothing) {

@@ -125,8 +125,10 @@ TEST_F(OverlayFrame, ShowsWhatTheLightsHadToSayAsNotificationsInTheOrderTheySaid
     EXPECT_THAT(takeLightMessages(), IsEmpty());
 }
 
-// The light window cannot reach the settings file; the frame that draws it stores what its checkbox changed.
-TEST_F(OverlayFrame, TheLightWindowsShowLightsCheckboxIsInForceAndStoredBesideTheShortcutOnThatFrameOnly) {
+// The light window cannot reach the settings file; the frame that draws it stores what its checkboxes
+// changed: "Show lights in the picture" (ticked at first) and "Show what lights reach" (unticked), each kept
+// on its line after the other picture settings' lines.
+TEST_F(OverlayFrame, TheLightWindowsPictureCheckboxesAreInForceAndStoredBesideTheShortcutOnThatFrameOnly) {
     testing_support::ScratchDirectory scratch;
     KeyBinding f3;
     setDefaultToggleKey(f3);
@@ -135,13 +137,26 @@ TEST_F(OverlayFrame, TheLightWindowsShowLightsCheckboxIsInForceAndStoredBesideTh
     overlayFrame();
     EXPECT_FALSE(std::filesystem::exists(settingsFileName)) << "a frame without a change stores nothing";
 
-    for (const bool shown : {false, true}) {
-        imgui.click("Show lights in the picture");
+    const auto file = [](bool lightsShown, bool reachShown) {
+        return std::string("ToggleKey=1912602624\r\nShowLightsInPicture=") + (lightsShown ? "1" : "0") +
+               "\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\nShowWhatLightsReach=" +
+               (reachShown ? "1" : "0") + "\r\nConeAngles=Full opening\r\n";
+    };
+    const struct {
+        const char* checkbox;
+        bool lightsShown;
+        bool reachShown;
+    } clicks[] = {{"Show lights in the picture", false, false},
+                  {"Show lights in the picture", true, false},
+                  {"Show what lights reach", true, true},
+                  {"Show what lights reach", true, false}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.checkbox);
+        imgui.click(click.checkbox);
         overlayFrame();
-        EXPECT_EQ(pictureSettings.get().showLights, shown);
-        EXPECT_EQ(testing_support::readBytes(settingsFileName),
-                  std::string("ToggleKey=1912602624\r\nShowLightsInPicture=") + (shown ? "1" : "0") +
-                      "\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+        EXPECT_EQ(pictureSettings.get().showLights, click.lightsShown);
+        EXPECT_EQ(pictureSettings.get().showReach, click.reachShown);
+        EXPECT_EQ(testing_support::readBytes(settingsFileName), file(click.lightsShown, click.reachShown));
         std::filesystem::remove(settingsFileName);
         overlayFrame();
         EXPECT_FALSE(std::filesystem::exists(settingsFileName));

@@ -1,5 +1,6 @@
 // The settings page's "Lights in the picture" header: the field of view the markers are placed with, the
-// extent of the picture it spans, which one is in use, and the settings file that keeps them.
+// extent of the picture it spans, which one is in use, how a spot's cone angles are read, and the settings
+// file that keeps them.
 
 #include "addon/camera_tools_link.h"
 #include "addon/startup.h"
@@ -30,10 +31,15 @@ constexpr const char* header = "CollapsingHeader \"Lights in the picture\"";
 constexpr const char* fieldOfView = "Field of view (degrees)";
 constexpr const char* spans = "Field of view spans";
 
-std::vector<std::string> headerShowing(const std::string& degrees, int spansIndex, const std::string& inUse) {
+constexpr const char* coneAngles = "Cone angles are";
+
+std::vector<std::string> headerShowing(const std::string& degrees, int spansIndex, const std::string& inUse,
+                                       int readingIndex = 0) {
     return {header, "InputFloat \"Field of view (degrees)\" v=" + degrees + " step=1 fast=5 \"%.1f\"",
             "Combo \"Field of view spans\" v=" + std::to_string(spansIndex) + " items=Vertical|Horizontal",
-            "Text \"In use: " + inUse + "\" fmt=\"In use: %.1f degrees, %s\""};
+            "Text \"In use: " + inUse + "\" fmt=\"In use: %.1f degrees, %s\"",
+            "Combo \"Cone angles are\" v=" + std::to_string(readingIndex) +
+                " items=Full opening|Half opening"};
 }
 
 class PictureSettingsOnThePage : public SettingsPage {
@@ -84,9 +90,12 @@ TEST_F(PictureSettingsOnThePage, AnEnteredFieldOfViewIsInForceAndStoredBesideThe
         imgui.setValue(fieldOfView, testCase.entered);
         drawHeader();
         EXPECT_EQ(pictureSettings.get().fieldOfViewDegrees, testCase.kept);
-        EXPECT_EQ(readBytes(settingsFileName), std::string("ToggleKey=1912602624\r\nShowLightsInPicture=1\r\n"
-                                                           "FieldOfView=") +
-                                                   testCase.saved + "\r\nFieldOfViewSpans=Vertical\r\n");
+        EXPECT_EQ(
+            readBytes(settingsFileName),
+            std::string("ToggleKey=1912602624\r\nShowLightsInPicture=1\r\n"
+                        "FieldOfView=") +
+                testCase.saved +
+                "\r\nFieldOfViewSpans=Vertical\r\nShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
     }
 }
 
@@ -95,8 +104,28 @@ TEST_F(PictureSettingsOnThePage, ChoosingHorizontalIsInForceAndStoredAndShownOnT
     drawHeader();
     EXPECT_EQ(pictureSettings.get(), (PictureSettings{true, 60.0f, FieldOfViewAxis::horizontal}));
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\nShowLightsInPicture=1\r\n"
-                                           "FieldOfView=60\r\nFieldOfViewSpans=Horizontal\r\n");
+                                           "FieldOfView=60\r\nFieldOfViewSpans=Horizontal\r\n"
+                                           "ShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
     EXPECT_EQ(drawHeader()[2], "Combo \"Field of view spans\" v=1 items=Vertical|Horizontal");
+}
+
+// The reading of the cone angles, chosen on the page: in force at once (the outlines and the sandbox take it
+// from there), stored after the other picture settings, and shown chosen; and back again.
+TEST_F(PictureSettingsOnThePage, ChoosingHalfOpeningIsInForceAndStoredAndShownOnTheNextFrame) {
+    pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, true});
+    imgui.setValue(coneAngles, std::string("Half opening"));
+    drawHeader();
+    EXPECT_EQ(pictureSettings.get(),
+              (PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, true, ConeAngleReading::halfOpening}));
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\nShowLightsInPicture=1\r\n"
+                                           "FieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n");
+    EXPECT_EQ(drawHeader(), headerShowing("60", 0, "60.0 degrees, this setting", 1));
+
+    imgui.setValue(coneAngles, std::string("Full opening"));
+    drawHeader();
+    EXPECT_EQ(pictureSettings.get().coneAngles, ConeAngleReading::fullOpening);
+    EXPECT_NE(readBytes(settingsFileName).find("\r\nConeAngles=Full opening\r\n"), std::string::npos);
 }
 
 TEST_F(PictureSettingsOnThePage, AFrameWithoutAChangeStoresNothing) {
@@ -111,12 +140,12 @@ TEST_F(PictureSettingsOnThePage, NamesTheCameraToolsFieldOfViewWhileTheyGiveOne)
     std::uint8_t* block = connect();
     ASSERT_NE(block, nullptr);
     makeReady();
-    EXPECT_EQ(drawHeader().back(),
+    EXPECT_EQ(drawHeader().at(3),
               "Text \"In use: 60.0 degrees, this setting\" fmt=\"In use: %.1f degrees, %s\"")
         << "a block just connected holds 0";
     const float theirs = 90.0f;
     std::memcpy(block + 4, &theirs, sizeof theirs);
-    EXPECT_EQ(drawHeader().back(),
+    EXPECT_EQ(drawHeader().at(3),
               "Text \"In use: 90.0 degrees, the camera tools' own\" fmt=\"In use: %.1f degrees, %s\"");
 }
 

@@ -66,7 +66,7 @@ TEST_F(StudioSettingsOnThePage, AnEnteredDistanceIsInForceWithinItsRangeAndStore
                  {std::numeric_limits<float>::quiet_NaN(), 2.0f, nullptr}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.entered);
-        pictureSettings.set(PictureSettings{true, 60.0f, FieldOfViewAxis::vertical, 7.0f});
+        pictureSettings.set(PictureSettings{.subjectDistance = 7.0f});
         imgui.setValue("Subject distance", testCase.entered);
         drawHeader();
         EXPECT_EQ(pictureSettings.get().subjectDistance, testCase.kept);

@@ -22,8 +22,12 @@ inline const replay_testing::ReplayRun& defaultScriptReplay() {
          // a photographer's controls
          "43-saved-automatically", "44-candle-preset-on-the-area-light",
          "46-spot-shines-where-the-camera-stood", "49-lights-off-for-a-look", "50-lights-on-again",
-         "52-lights-off-by-the-key", "53-lights-on-by-the-key"},
-        {"28-lights-in-the-picture", "34-arrows-at-the-edge", "35-markers-hidden"});
+         "52-lights-off-by-the-key", "53-lights-on-by-the-key",
+         // what the lights reach
+         "54-spot-over-the-floor-switched-off", "55-spot-cone-over-its-pool",
+         "56-cone-follows-an-outer-angle-drag", "57-what-every-light-reaches"},
+        {"28-lights-in-the-picture", "34-arrows-at-the-edge", "35-markers-hidden",
+         "55-spot-cone-over-its-pool", "56-cone-follows-an-outer-angle-drag", "57-what-every-light-reaches"});
 }
 
 } // namespace journey

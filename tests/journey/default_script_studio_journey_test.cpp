@@ -1,4 +1,4 @@
-// The default script's studio setup (its screenshots 54 to 56), as the program replays it: the three-point
+// The default script's studio setup (its screenshots 59 to 61), as the program replays it: the three-point
 // setup placed 5 m before the camera on the long low box, each light where the setup's table puts it from
 // the camera's own pose (worked out here from the camera's forward axis) and aimed at the subject; the rig
 // moved by its key light's marker with every offset between its lights kept to the step; and turned with Alt
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(DefaultScriptJourneyOfAStudioSetup, PlacesTheThreePointSetupAroundTheBoxWhereItsTableSays) {
-    const StepRecord& placed = replay.shot("54-three-point-setup-around-the-long-box");
+    const StepRecord& placed = replay.shot("59-three-point-setup-around-the-long-box");
     const SolmaraAddon::StudioSetup& setup = SolmaraAddon::studioSetups()[0];
     ASSERT_EQ(std::string(setup.name), "Three-point");
     ASSERT_EQ(placed.lights.size(), setup.lights.size());
@@ -111,8 +111,8 @@ TEST_F(DefaultScriptJourneyOfAStudioSetup, PlacesTheThreePointSetupAroundTheBoxW
 }
 
 TEST_F(DefaultScriptJourneyOfAStudioSetup, MovesTheRigByItsKeyLightsMarkerKeepingEveryOffsetToTheStep) {
-    const StepRecord& placed = replay.shot("54-three-point-setup-around-the-long-box");
-    const StepRecord& moved = replay.shot("55-rig-moved-by-its-key-lights-marker");
+    const StepRecord& placed = replay.shot("59-three-point-setup-around-the-long-box");
+    const StepRecord& moved = replay.shot("60-rig-moved-by-its-key-lights-marker");
     ASSERT_EQ(moved.lights.size(), 3u);
     EXPECT_NE(moved.lights[0].fields.position[0], placed.lights[0].fields.position[0]) << "it moved";
     for (std::size_t i = 1; i < 3; ++i) {
@@ -126,8 +126,8 @@ TEST_F(DefaultScriptJourneyOfAStudioSetup, MovesTheRigByItsKeyLightsMarkerKeepin
 }
 
 TEST_F(DefaultScriptJourneyOfAStudioSetup, TurnsItWithAltAQuarterTurnAboutTheVerticalAxisThroughItsCentre) {
-    const StepRecord& moved = replay.shot("55-rig-moved-by-its-key-lights-marker");
-    const StepRecord& turned = replay.shot("56-rig-turned-with-alt");
+    const StepRecord& moved = replay.shot("60-rig-moved-by-its-key-lights-marker");
+    const StepRecord& turned = replay.shot("61-rig-turned-with-alt");
     ASSERT_EQ(turned.lights.size(), 3u);
     const Vector before = centreOf(moved, *this);
     const Vector after = centreOf(turned, *this);

@@ -81,8 +81,10 @@ TEST_F(KeyCapture, OkStoresThePictureSettingsInForceBesideTheShortcut) {
     captureFrame({0x74});
     finishCapture(true, capturing, pendingBinding, toggleBinding);
     pictureSettings.set(PictureSettings{});
-    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1946157056\r\nShowLightsInPicture=0\r\n"
-                                           "FieldOfView=47.5\r\nFieldOfViewSpans=Horizontal\r\n");
+    EXPECT_EQ(readBytes(settingsFileName),
+              "ToggleKey=1946157056\r\nShowLightsInPicture=0\r\n"
+              "FieldOfView=47.5\r\nFieldOfViewSpans=Horizontal\r\nShowWhatLightsReach=0\r\nConeAngles=Full "
+              "opening\r\n");
 }
 
 TEST_F(KeyCapture, OkOutsideACaptureCommitsNothing) {

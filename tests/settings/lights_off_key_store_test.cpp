@@ -129,7 +129,8 @@ TEST_F(LightsOffKeyFile, IsSavedAfterTheToggleKeysLineOnlyOnceThereIsOne) {
     saveSettings(shortcut(0x74, false, true, true), PictureSettings{}, shortcut(0x4C, false, true));
     EXPECT_EQ(readBytes(settingsFileName),
               "ToggleKey=1946157313\r\nLightsOffKey=1275068672\r\n"
-              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n"
+              "ShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
 }
 
 class LightsOffKeyRoundTrip : public LightsOffKeyFile, public testing::WithParamInterface<KeyBinding> {};
@@ -179,7 +180,8 @@ TEST_F(LightsOffKeyCapture, OkWithAKeyMakesItTheLightsOffKeyAndStoresItBesideThe
     EXPECT_TRUE(isSameShortcut(toggle, f3()));
     EXPECT_EQ(readBytes(settingsFileName),
               "ToggleKey=1912602624\r\nLightsOffKey=1275068672\r\n"
-              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n"
+              "ShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
 }
 
 TEST_F(LightsOffKeyCapture, CancelOrOkWithoutAKeyChangesAndStoresNothing) {
@@ -200,7 +202,8 @@ TEST_F(LightsOffKeyCapture, ANewToggleShortcutIsStoredWithTheLightsOffKeyInForce
     finishCapture(true, capturing, pending, toggle);
     EXPECT_EQ(readBytes(settingsFileName),
               "ToggleKey=1946157056\r\nLightsOffKey=1275068416\r\n"
-              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n");
+              "ShowLightsInPicture=1\r\nFieldOfView=60\r\nFieldOfViewSpans=Vertical\r\n"
+              "ShowWhatLightsReach=0\r\nConeAngles=Full opening\r\n");
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(SettingsSaveCutShort, LeavesTheOldFileWholeAndNoTemporaryFileBehind) {
 TEST_F(SettingsSaveCutShort, ReplacesTheFileWhenTheLimitAllowsTheWholeFile) {
     writeBytes(settingsFileName, "ToggleKey=1946157056\r\n");
 
-    ASSERT_EQ(saveInChildWithFileSizeLimit(128), 0);
+    ASSERT_EQ(saveInChildWithFileSizeLimit(256), 0); // the whole file is 134 bytes
 
     EXPECT_EQ(readBytes(settingsFileName), testing_support::savedSettingsFile("1946157313"));
 }

@@ -166,14 +166,21 @@ TEST_F(SettingsFile, ASaveWritesTheShortcutThenThePictureSettings) {
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=1\r\n"
                                            "FieldOfView=60\r\n"
-                                           "FieldOfViewSpans=Vertical\r\n");
+                                           "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n");
     EXPECT_EQ(reports(), "");
 
-    saveSettings(defaultShortcut(), PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal}, KeyBinding{});
+    saveSettings(
+        defaultShortcut(),
+        PictureSettings{false, 72.5f, FieldOfViewAxis::horizontal, true, ConeAngleReading::halfOpening},
+        KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=0\r\n"
                                            "FieldOfView=72.5\r\n"
-                                           "FieldOfViewSpans=Horizontal\r\n");
+                                           "FieldOfViewSpans=Horizontal\r\n"
+                                           "ShowWhatLightsReach=1\r\n"
+                                           "ConeAngles=Half opening\r\n");
 }
 
 TEST_F(SettingsFile, ASaveReplacesEverythingTheFileHeld) {
@@ -224,6 +231,8 @@ TEST_P(PictureSettingsLoad, GivesTheseSettings) {
 
 constexpr auto vertical = FieldOfViewAxis::vertical;
 constexpr auto horizontal = FieldOfViewAxis::horizontal;
+constexpr auto fullOpening = ConeAngleReading::fullOpening;
+constexpr auto halfOpening = ConeAngleReading::halfOpening;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureSettingsLoad,
@@ -254,20 +263,33 @@ INSTANTIATE_TEST_SUITE_P(
         PictureLoadCase{"AnUnknownSpanIsVertical", "FieldOfViewSpans=Diagonal\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{"TheStudioSetupsSettings",
                         "SubjectDistance=4.5\r\nKeyIntensity=1250\r\n",
-                        {true, 60.0f, vertical, 4.5f, 1250.0f}},
+                        {true, 60.0f, vertical, false, fullOpening, 4.5f, 1250.0f}},
         PictureLoadCase{"ASubjectDistanceBelowZeroIsZeroAndAboveAThousandIsAThousand",
                         "SubjectDistance=-3\r\nKeyIntensity=1e9\r\n",
-                        {true, 60.0f, vertical, 0.0f, 100000.0f}},
+                        {true, 60.0f, vertical, false, fullOpening, 0.0f, 100000.0f}},
         PictureLoadCase{"AStudioSettingOfTextOrNanIsItsDefault",
                         "SubjectDistance=far\r\nKeyIntensity=nan\r\n",
-                        {true, 60.0f, vertical, 2.0f, 300.0f}},
+                        {true, 60.0f, vertical, false, fullOpening, 2.0f, 300.0f}},
         PictureLoadCase{"ASubjectDistanceBeyondAThousandIsAThousand",
                         "SubjectDistance=5000\r\n",
-                        {true, 60.0f, vertical, 1000.0f, 300.0f}},
+                        {true, 60.0f, vertical, false, fullOpening, 1000.0f, 300.0f}},
+        PictureLoadCase{"KeysInANamedSectionAreNotSeen",
+                        "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n"
+                        "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n",
+                        {true, 60.0f, vertical}},
+        PictureLoadCase{"AFileFromBeforeTheOutlinesOutlinesThePickedLightAndReadsWholeOpenings",
+                        "ShowLightsInPicture=0\r\nFieldOfView=72.5\r\nFieldOfViewSpans=Horizontal\r\n",
+                        {false, 72.5f, horizontal, false, fullOpening}},
+        PictureLoadCase{"BothOutlineSettings",
+                        "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n",
+                        {true, 60.0f, vertical, true, halfOpening}},
+        PictureLoadCase{"OutlineSettingsInOtherCaseWithBlanks",
+                        "showwhatlightsreach = 1 \r\nconeangles = half OPENING \r\n",
+                        {true, 60.0f, vertical, true, halfOpening}},
+        PictureLoadCase{"EveryLightOutlinedOnlyForOne", "ShowWhatLightsReach=2\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{
-            "KeysInANamedSectionAreNotSeen",
-            "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n",
-            {true, 60.0f, vertical}}),
+            "EveryLightOutlinedNotForText", "ShowWhatLightsReach=on\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"AnUnknownReadingIsTheWholeOpening", "ConeAngles=Half\r\n", {true, 60.0f, vertical}}),
     [](const testing::TestParamInfo<PictureLoadCase>& testCase) { return testCase.param.name; });
 
 TEST_F(SettingsFile, AFieldOfViewOutsideItsRangeIsSavedHeldWithinIt) {
@@ -290,31 +312,41 @@ TEST_P(PictureSettingsRoundTrip, LoadsBackTheSavedSettingsExactly) {
     EXPECT_EQ(loadedPictureSettings(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, PictureSettingsRoundTrip,
-                         testing::Values(PictureSettings{}, PictureSettings{false, 60.0f, vertical},
-                                         PictureSettings{true, 1.0f, horizontal},
-                                         PictureSettings{false, 179.0f, horizontal},
-                                         PictureSettings{true, 33.333332f, vertical},
-                                         PictureSettings{true, 90.000008f, horizontal},
-                                         PictureSettings{true, 60.0f, vertical, 0.0f, 0.0f},
-                                         PictureSettings{false, 60.0f, horizontal, 3.3333333f, 99999.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PictureSettingsRoundTrip,
+    testing::Values(PictureSettings{}, PictureSettings{false, 60.0f, vertical},
+                    PictureSettings{true, 1.0f, horizontal}, PictureSettings{false, 179.0f, horizontal},
+                    PictureSettings{true, 33.333332f, vertical},
+                    PictureSettings{true, 90.000008f, horizontal},
+                    PictureSettings{true, 60.0f, vertical, true, fullOpening},
+                    PictureSettings{false, 60.0f, horizontal, false, halfOpening},
+                    PictureSettings{true, 45.0f, vertical, true, halfOpening},
+                    PictureSettings{true, 60.0f, vertical, false, fullOpening, 0.0f, 0.0f},
+                    PictureSettings{false, 60.0f, horizontal, true, halfOpening, 3.3333333f, 99999.5f}));
 
 // A player who never set them has no studio lines in the file; once set, they follow the picture settings.
 TEST_F(SettingsFile, TheStudioSettingsAreWrittenOnlyOnceTheyAreNotTheirDefaults) {
-    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, 2.0f, 300.0f}, KeyBinding{});
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 2.0f, 300.0f},
+                 KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName).find("Subject"), std::string::npos);
     EXPECT_EQ(readBytes(settingsFileName).find("KeyIntensity"), std::string::npos);
-    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, 5.0f, 300.0f}, KeyBinding{});
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 5.0f, 300.0f},
+                 KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=1\r\n"
                                            "FieldOfView=60\r\n"
                                            "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n"
                                            "SubjectDistance=5\r\n");
-    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, 2.0f, 120.0f}, KeyBinding{});
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 2.0f, 120.0f},
+                 KeyBinding{});
     EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
                                            "ShowLightsInPicture=1\r\n"
                                            "FieldOfView=60\r\n"
                                            "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n"
                                            "KeyIntensity=120\r\n");
 }
 

@@ -2,9 +2,9 @@
 // table for Dear ImGui 1.90 as the stand-in host DLL hands it out: the settings page in each of its states,
 // the notification, the light window, "Create light", the "New light" popup and "Create", an editor window
 // and the "Clear light list" popup, the lights in the picture: a marker drawn, held, dragged, put back
-// with Esc and named by its tooltip, and a studio setup placed as a rig. Every entry the add-on must not call
-// is a trap that ends this program naming the slot; the host's ImGuiIO object, filled with a pattern, must
-// come back unchanged but for MouseDrawCursor at byte 88.
+// with Esc and named by its tooltip, the outlines of what the lights reach, and a studio setup placed as a
+// rig. Every entry the add-on must not call is a trap that ends this program naming the slot; the host's
+// ImGuiIO object, filled with a pattern, must come back unchanged but for MouseDrawCursor at byte 88.
 
 #include "addon_overlay_fixture.h"
 
@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -210,6 +211,82 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesTheLightsInThePictureAndOnlyMouseDra
     EXPECT_EQ(std::memcmp(light->position, ahead, sizeof ahead), 0) << "Esc put it back";
     hostFrame();
     EXPECT_EQ(std::memcmp(light->position, ahead, sizeof ahead), 0);
+
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
+}
+
+// A spot 5 m before the camera, picked by its marker: its cone outlined on the list behind every window
+// (slots 296 and 383), polylines of finite points in the light's colour; "Show what lights reach" outlines
+// the point light beside it too; hidden with the markers, nothing is asked of the host.
+TEST_F(TheAddonThroughTheHostsTable, CarriesTheOutlinesOfWhatTheLightsReachAndOnlyMouseDrawCursorOfItsIo) {
+    // The checkboxes store the picture settings in the working directory, which the other tests share.
+    struct SettingsFileRemoved {
+        SettingsFileRemoved() { std::filesystem::remove("SolmaraAddon.ini"); }
+        ~SettingsFileRemoved() { std::filesystem::remove("SolmaraAddon.ini"); }
+    } removed;
+    const float lookingAlongY[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(game.cameraSystem().orientation, lookingAlongY, sizeof lookingAlongY);
+    hostSets(-1.0e30f, -1.0e30f);
+    loadAndConnect();
+    ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
+    hostDll.setKeyPressed(keyF3);
+    hostFrame();
+    for (int i = 0; i < 2; ++i) {
+        table.click("Create light");
+        hostFrame();
+        hostFrame();
+        table.click("Create");
+        hostFrame();
+    }
+    ASSERT_EQ(game.liveComponents().size(), 2u);
+    const float metre = 1.0f / game.coordinateFactor();
+    const float shiningDown[4] = {-0.70710677f, 0.0f, 0.0f, 0.70710677f};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* light = static_cast<REDEngine::entLightComponent*>(const_cast<void*>(game.liveComponents()[i]));
+        const std::int32_t ahead[3] = {game.cameraSystem().position[0] +
+                                           static_cast<std::int32_t>(i == 0 ? 0.0f : 2.0f * metre),
+                                       game.cameraSystem().position[1] + static_cast<std::int32_t>(5 * metre),
+                                       game.cameraSystem().position[2]};
+        std::memcpy(light->position, ahead, sizeof ahead);
+        std::memcpy(light->orientation, shiningDown, sizeof shiningDown);
+        light->lightType = i == 0 ? 1 : 0;
+        light->radius = 2.0f;
+    }
+    hostFrame();
+    EXPECT_FALSE(drew("GetBackgroundDrawList")) << "nothing picked yet";
+
+    hostSets(640.0f, 360.0f); // on the spot's marker
+    std::copy(pattern.begin(), pattern.end(), table.ioBytes().begin());
+    table.hold("Light 1##marker");
+    hostFrame();
+    hostFrame(); // let go: picked, its editor open
+    EXPECT_TRUE(drew("GetBackgroundDrawList"));
+    // The outlines are the polylines behind every window; the markers' rings are on their window's list.
+    const auto countOutlines = [&] {
+        return std::count_if(table.polylines().begin(), table.polylines().end(),
+                             [](const sandbox::ScriptedPolyline& polyline) { return polyline.background; });
+    };
+    const auto spotOnly = countOutlines();
+    EXPECT_GE(spotOnly, 4) << "its end circle, inner circle and two sides";
+    for (const sandbox::ScriptedPolyline& polyline : table.polylines()) {
+        if (!polyline.background) {
+            continue;
+        }
+        EXPECT_EQ(polyline.col & 0x00FFFFFFu, 0x00FFFFFFu) << "a new light's white";
+        for (const auto& point : polyline.points) {
+            ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+        }
+    }
+
+    table.click("Show what lights reach");
+    hostFrame();
+    hostFrame();
+    EXPECT_GT(countOutlines(), spotOnly) << "the point light's sphere too";
+    table.click("Show lights in the picture");
+    hostFrame();
+    hostFrame();
+    EXPECT_FALSE(drew("GetBackgroundDrawList"));
 
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});

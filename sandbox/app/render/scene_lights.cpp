@@ -2,6 +2,7 @@
 
 #include "sandbox/app/render/temperature_tint.h"
 #include "sandbox/standins/game/stand_in_game.h"
+#include "settings/published_picture_settings.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,7 +24,8 @@ Vec3 emittedColor(const SceneLight& light) noexcept {
     return {light.color.x * tint.x * scale, light.color.y * tint.y * scale, light.color.z * tint.z * scale};
 }
 
-SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept {
+SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor,
+                        SolmaraAddon::ConeAngleReading reading) noexcept {
     SceneLight light;
     light.position = {static_cast<float>(component.position[0]) * coordinateFactor,
                       static_cast<float>(component.position[1]) * coordinateFactor,
@@ -39,8 +41,7 @@ SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coo
     light.radius = component.radius;
     light.type = component.lightType;
     light.inverseSquaredFalloff = component.intensityFalloff == 0;
-    light.innerAngle = component.innerAngle;
-    light.outerAngle = component.outerAngle;
+    light.cone = SolmaraAddon::spotCone(component.innerAngle, component.outerAngle, reading);
     light.shape = component.shape;
     light.sourceRadius = component.sourceRadius;
     light.capsuleLength = component.capsuleLength;
@@ -52,6 +53,7 @@ SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coo
 }
 
 std::vector<SceneLight> liveSceneLights(float coordinateFactor) {
+    const SolmaraAddon::ConeAngleReading reading = SolmaraAddon::pictureSettings.get().coneAngles;
     std::vector<SceneLight> lights;
     for (const void* block : StandInGame::instance().liveComponents()) {
         // The game's memory is read as the add-on writes it, through the component's declaration, copied
@@ -61,7 +63,7 @@ std::vector<SceneLight> liveSceneLights(float coordinateFactor) {
         if (component.world == nullptr) {
             continue;
         }
-        lights.push_back(sceneLightOf(component, coordinateFactor));
+        lights.push_back(sceneLightOf(component, coordinateFactor, reading));
     }
     return lights;
 }

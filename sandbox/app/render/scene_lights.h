@@ -1,11 +1,16 @@
 #pragma once
 
 // The lights as the renderer draws them, read from the game's live light components: where each stands
-// and faces, and its colour, intensity, reach, type and shape, in world units.
+// and faces, and its colour, intensity, reach, type and shape, in world units. A spot's cone is read as the
+// add-on reads it (lights/geometry/cone_angles.h), with the reading of its cone angles in force, so that
+// the pool the renderer lights and the outline the add-on draws have one cone.
 
 #include "game/light_component.h"
+#include "lights/geometry/cone_angles.h"
 #include "sandbox/standins/world/vector_math.h"
+#include "settings/picture_settings.h"
 
+#include <optional>
 #include <vector>
 
 namespace sandbox::app {
@@ -21,8 +26,8 @@ struct SceneLight {
     float radius = 0; // how far it reaches
     int type = 0;     // 0 point, 1 spot, 2 area
     bool inverseSquaredFalloff = true;
-    float innerAngle = 0; // degrees, the whole cone
-    float outerAngle = 0;
+    // A spot's cone, the half angles in radians; none when its angles light nothing.
+    std::optional<SolmaraAddon::SpotCone> cone;
     int shape = 0; // 0 sphere, 1 capsule
     float sourceRadius = 0;
     float capsuleLength = 0;
@@ -39,10 +44,12 @@ struct SceneLight {
 // colour itself; black for a dark light.
 Vec3 emittedColor(const SceneLight& light) noexcept;
 
-SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor) noexcept;
+SceneLight sceneLightOf(const REDEngine::entLightComponent& component, float coordinateFactor,
+                        SolmaraAddon::ConeAngleReading reading) noexcept;
 
-// The components the stand-in game holds alive and that belong to a world, in construction order. A light
-// being prepared in "New light" is constructed but in no world yet, so the game does not show it.
+// The components the stand-in game holds alive and that belong to a world, in construction order, their
+// cones read as the add-on's picture settings say. A light being prepared in "New light" is constructed but
+// in no world yet, so the game does not show it.
 std::vector<SceneLight> liveSceneLights(float coordinateFactor);
 
 } // namespace sandbox::app

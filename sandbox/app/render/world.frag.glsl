@@ -37,9 +37,16 @@ uniform vec4 uLightForward[MAX_LIGHTS];  // xyz, cosine of the inner half angle
 uniform vec4 uLightRight[MAX_LIGHTS];    // xyz, cosine of the outer half angle
 uniform vec4 uLightUp[MAX_LIGHTS];       // xyz, 1 when the light does not fall off with distance
 uniform vec4 uLightArea[MAX_LIGHTS];     // emitter half width and half height, two sided, cone applies
+uniform float uLightCapsule[MAX_LIGHTS]; // an area light's capsule radius; 0 for its rectangle
 
 const float noHit = 1e9;
 const float emitterRadius = 0.07;
+// A spot's light at the edge of its outer cone, against its full light within the inner cone: the pool
+// fades out to this and stops there, at the edge its outline draws.
+const float coneEdge = 0.35;
+// A light's share at its radius: it fades to this and reaches no further, so that the end of its reach
+// shows where its outline ends.
+const float radiusEdge = 0.25;
 
 // [SECTION] Intersections
 float hitBox(vec3 ro, vec3 rd, vec3 bmin, vec3 bmax, out vec3 normal) {
@@ -116,21 +123,46 @@ bool occluded(vec3 ro, vec3 rd, float distance) {
 }
 
 // [SECTION] Light reaching a surface
-// How much of a light at s reaches p on a surface with this normal, before the light's colour.
+// How much of a spot's cone lights the direction away from it: full within the inner cone, fading to the
+// edge's share at the outer cone, nothing beyond (the cosines of both half angles, the inner one the
+// larger; an outer one above 1 lets nothing through).
+float coneAt(int i, vec3 away) {
+    float c = dot(uLightForward[i].xyz, away);
+    float cosInner = uLightForward[i].w;
+    float cosOuter = uLightRight[i].w;
+    if (c < cosOuter) return 0.0;
+    float band = cosInner - cosOuter;
+    if (band <= 1e-6) return 1.0;
+    return mix(coneEdge, 1.0, smoothstep(0.0, 1.0, (c - cosOuter) / band));
+}
+
+// How much of a light at s reaches p on a surface with this normal, before the light's colour: nothing
+// beyond its radius, fading towards it.
 float reach(int i, vec3 s, vec3 p, vec3 normal, out vec3 toLight, out float distance) {
     vec3 l = s - p;
     distance = length(l);
     toLight = l / max(distance, 1e-4);
     float facing = dot(normal, toLight);
     float radius = uLightColor[i].w;
-    if (facing <= 0.0 || radius <= 0.0) return 0.0;
-    float window = clamp(1.0 - pow(distance / radius, 4.0), 0.0, 1.0);
+    if (facing <= 0.0 || radius <= 0.0 || distance >= radius) return 0.0;
+    float x = distance / radius;
+    float window = 1.0 - (1.0 - radiusEdge) * x * x * x * x;
     float falloff = uLightUp[i].w > 0.5 ? 0.8 : 4.0 / (1.0 + distance * distance);
-    float cone = 1.0;
-    if (uLightArea[i].w > 0.5) {
-        cone = smoothstep(uLightRight[i].w, uLightForward[i].w, dot(uLightForward[i].xyz, -toLight));
+    float cone = uLightArea[i].w > 0.5 ? coneAt(i, -toLight) : 1.0;
+    return facing * window * falloff * cone;
+}
+
+// Whether a point q of an area light's plane, from its centre, lies on its face: its rectangle, or its
+// capsule round the segment along its X axis.
+bool onFace(int i, vec3 q) {
+    float u = abs(dot(q, uLightRight[i].xyz));
+    float v = abs(dot(q, uLightUp[i].xyz));
+    float capsule = uLightCapsule[i];
+    if (capsule > 0.0) {
+        float along = max(u - (uLightArea[i].x - capsule), 0.0);
+        return along * along + v * v <= capsule * capsule;
     }
-    return facing * window * window * falloff * cone;
+    return u <= uLightArea[i].x && v <= uLightArea[i].y;
 }
 
 vec3 lightAt(int i, vec3 p, vec3 normal) {
@@ -182,8 +214,7 @@ vec3 emitterAlong(vec3 ro, vec3 rd, float maxT, out float hitT) {
             if (abs(d) > 1e-5) {
                 float tp = dot(center - ro, forward) / d;
                 vec3 q = ro + rd * tp - center;
-                if (tp > 0.0 && abs(dot(q, uLightRight[i].xyz)) <= uLightArea[i].x &&
-                    abs(dot(q, uLightUp[i].xyz)) <= uLightArea[i].y) {
+                if (tp > 0.0 && onFace(i, q)) {
                     t = tp;
                     if (d > 0.0 && uLightArea[i].z < 0.5) glow = vec3(0.05); // its back
                 }

@@ -19,8 +19,6 @@
 namespace sandbox::app {
 namespace {
 
-constexpr float pi = 3.14159265f;
-
 // [SECTION] Compiling the shader
 std::string shaderLog(const GlApi& gl, GLuint shader) {
     std::array<char, 2048> text{};
@@ -44,14 +42,39 @@ Result<GLuint> compile(const GlApi& gl, GLenum kind, const char* source) {
 }
 
 // [SECTION] The lights as uniforms
-// The cosine of half a whole cone angle given in degrees, the angle held to 0 to 179.
-float halfAngleCosine(float degrees) {
-    const float clamped = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 179.0f) : 0.0f;
-    return std::cos(clamped * 0.5f * pi / 180.0f);
-}
+// Beyond any cosine: the cone of a spot whose angles light nothing lets no direction through.
+constexpr float noCone = 2.0f;
 
 float finiteOr(float value, float fallback) {
     return std::isfinite(value) ? value : fallback;
+}
+
+float nonNegative(float value) {
+    return std::max(0.0f, finiteOr(value, 0.0f));
+}
+
+// The face of an area light as the add-on outlines it (lights/geometry/light_reach.h): the rectangle of
+// side A across its X axis and side B up its Z axis, or, with the shape "Capsule", the capsule of its
+// source radius around a segment of its capsule length along X. Its half width and half height (a capsule's
+// whole extent), and a capsule's radius (0 for a rectangle).
+struct AreaFace {
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    float capsuleRadius = 0.0f;
+};
+
+AreaFace areaFace(const SceneLight& light) {
+    constexpr float largest = 50.0f; // the shader's grid of points stays within a sensible face
+    AreaFace face;
+    if (light.shape == 1) {
+        face.capsuleRadius = std::min(nonNegative(light.sourceRadius), largest);
+        face.halfWidth = std::min(nonNegative(light.capsuleLength) * 0.5f, largest) + face.capsuleRadius;
+        face.halfHeight = face.capsuleRadius;
+    } else {
+        face.halfWidth = std::min(nonNegative(light.sideA) * 0.5f, largest);
+        face.halfHeight = std::min(nonNegative(light.sideB) * 0.5f, largest);
+    }
+    return face;
 }
 
 // The lights as the shader's uniform arrays hold them, four floats a light in each (world.frag.glsl).
@@ -62,33 +85,29 @@ struct LightUniforms {
     std::vector<float> right;
     std::vector<float> up;
     std::vector<float> area;
+    std::vector<float> capsule;
 
     void add(const SceneLight& light) {
         const bool isArea = light.type == 2;
         const bool isSpot = light.type == 1;
         const Vec3 emitted = emittedColor(light); // tinted by its temperature
-        // The face of an area light: its rectangle, a capsule stretched along its right axis, widened by the
-        // source's radius.
-        const float sourceRadius = std::max(0.0f, finiteOr(light.sourceRadius, 0.0f));
-        float halfWidth = std::max(0.0f, finiteOr(light.sideA, 0.0f)) * 0.5f + sourceRadius;
-        const float halfHeight = std::max(0.0f, finiteOr(light.sideB, 0.0f)) * 0.5f + sourceRadius;
-        if (light.shape == 1) {
-            halfWidth += std::max(0.0f, finiteOr(light.capsuleLength, 0.0f)) * 0.5f;
-        }
+        const AreaFace face = areaFace(light);
         const bool cone = isSpot || (isArea && light.spotlightCapsule);
+        // The cosines of the cone's half angles, as the add-on reads its angles.
+        const float cosInner = light.cone ? static_cast<float>(std::cos(light.cone->inner)) : noCone;
+        const float cosOuter = light.cone ? static_cast<float>(std::cos(light.cone->outer)) : noCone;
         position.insert(position.end(), {light.position.x, light.position.y, light.position.z,
                                          isArea   ? 2.0f
                                          : isSpot ? 1.0f
                                                   : 0.0f});
         color.insert(color.end(),
                      {emitted.x, emitted.y, emitted.z, std::max(0.0f, finiteOr(light.radius, 0.0f))});
-        forward.insert(forward.end(), {light.forward.x, light.forward.y, light.forward.z,
-                                       halfAngleCosine(light.innerAngle)});
-        right.insert(right.end(), {light.right.x, light.right.y, light.right.z,
-                                   halfAngleCosine(std::max(light.outerAngle, light.innerAngle))});
+        forward.insert(forward.end(), {light.forward.x, light.forward.y, light.forward.z, cosInner});
+        right.insert(right.end(), {light.right.x, light.right.y, light.right.z, cosOuter});
         up.insert(up.end(), {light.up.x, light.up.y, light.up.z, light.inverseSquaredFalloff ? 0.0f : 1.0f});
-        area.insert(area.end(), {std::min(halfWidth, 50.0f), std::min(halfHeight, 50.0f),
-                                 light.twoSided ? 1.0f : 0.0f, cone ? 1.0f : 0.0f});
+        area.insert(area.end(),
+                    {face.halfWidth, face.halfHeight, light.twoSided ? 1.0f : 0.0f, cone ? 1.0f : 0.0f});
+        capsule.push_back(face.capsuleRadius);
     }
 };
 
@@ -218,6 +237,7 @@ void WorldRenderer::setLights(const std::vector<SceneLight>& lights) const {
         gl_.uniform4fv(uniform("uLightRight"), lightCount, packed.right.data());
         gl_.uniform4fv(uniform("uLightUp"), lightCount, packed.up.data());
         gl_.uniform4fv(uniform("uLightArea"), lightCount, packed.area.data());
+        gl_.uniform1fv(uniform("uLightCapsule"), lightCount, packed.capsule.data());
     }
 }
 

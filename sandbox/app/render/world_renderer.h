@@ -2,7 +2,9 @@
 
 // Draws the world seen from the game camera and lit by the live lights, into the current context's
 // framebuffer. Each light glows in its colour tinted by its temperature, as temperature_tint.h states the
-// model, at its intensity (scene_lights.h).
+// model, at its intensity (scene_lights.h). What a light reaches ends where the add-on's outline of it ends:
+// nothing is lit beyond its radius, a spot's pool fades from its inner cone to a third of its light at its
+// outer cone and stops there, and an area light glows on the rectangle or capsule its outline draws.
 
 #include "sandbox/app/render/gl_api.h"
 #include "sandbox/app/render/image.h"

@@ -57,7 +57,7 @@ struct ScriptStep {
     bool shift = false;  // drag-marker: Shift held
     bool alt = false;    // drag-marker: Alt held
     bool escape = false; // drag-marker: Esc before letting go
-    bool hold = false;   // drag-marker: not let go, until a release step
+    bool hold = false;   // drag and drag-marker: not let go, until a release step
 };
 
 struct ReplayScript {

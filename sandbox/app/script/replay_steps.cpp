@@ -119,25 +119,47 @@ void describeClick(const ScriptStep& step, std::ostream& out) {
     out << "click " << quoted(step.text) << nth(step.occurrence);
 }
 
-// drag "LABEL" [@N] PIXELS
+// drag "LABEL" [@N] PIXELS [over FRAMES] [hold]
 
 bool parseDrag(const LineReader& line, ScriptStep& step) {
-    if (line.size() < 3) {
-        return line.size() < 2 ? line.missing() : line.missing("PIXELS");
+    const std::size_t count = line.size();
+    if (count < 3) {
+        return count < 2 ? line.missing() : line.missing("PIXELS");
     }
     step.text = line.word(1);
     std::size_t next = 2;
     if (!line.occurrence(next, step.occurrence)) {
         return false;
     }
-    if (next >= line.size()) {
+    if (next >= count) {
         return line.missing("PIXELS after the label");
     }
-    return line.number(next, "of pixels", step.amount) && line.count(next + 1);
+    if (!line.number(next, "of pixels", step.amount)) {
+        return false;
+    }
+    ++next;
+    if (next < count && line.word(next) == "over") {
+        if (next + 1 == count) {
+            return line.missing("FRAMES after over");
+        }
+        if (!line.wholeNumber(next + 1, 1, 100000, "frames after over", step.frames)) {
+            return false;
+        }
+        next += 2;
+    }
+    if (next < count && line.word(next) == "hold") {
+        step.hold = true;
+        ++next;
+    }
+    return next == count || line.unexpected(next);
 }
 
 void describeDrag(const ScriptStep& step, std::ostream& out) {
     out << "drag " << quoted(step.text) << nth(step.occurrence) << ' ' << step.amount;
+    if (step.frames > 1) {
+        out << " over " << step.frames;
+    }
+    out << (step.hold ? " hold" : "");
 }
 
 void describeHover(const ScriptStep& step, std::ostream& out) {
@@ -274,7 +296,11 @@ constexpr StepKindEntry kinds[] = {
      parseLabelled,
      step_runs::hover,
      describeHover},
-    {StepKind::drag, {"drag", "drag \"LABEL\" [@N] PIXELS", false}, parseDrag, step_runs::drag, describeDrag},
+    {StepKind::drag,
+     {"drag", "drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]", false},
+     parseDrag,
+     step_runs::drag,
+     describeDrag},
     {StepKind::close, {"close", "close \"WINDOW\"", false}, parseLabelled, step_runs::close, describeClose},
     {StepKind::set,
      {"set", "set \"LABEL\" [@N] VALUE...", false},

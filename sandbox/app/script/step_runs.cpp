@@ -40,7 +40,8 @@ Result<> hover(ReplayStage& stage, const ScriptStep& step) {
 }
 
 Result<> drag(ReplayStage& stage, const ScriptStep& step) {
-    return stage.world().drag(widgetOf(step), ImVec2(step.amount, 0.0f));
+    return stage.world().drag(widgetOf(step), ImVec2(step.amount, 0.0f),
+                              World::WidgetDrag{step.frames, step.hold});
 }
 
 Result<> close(ReplayStage& stage, const ScriptStep& step) {

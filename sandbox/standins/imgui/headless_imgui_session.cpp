@@ -57,7 +57,7 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
     io.KeyShift = keysDown_[0x10] || keysDown_[0xA0] || keysDown_[0xA1];
     io.KeyAlt = keysDown_[0x12] || keysDown_[0xA4] || keysDown_[0xA5];
     pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
-    if (wheel_) { // Dear ImGui clears the wheel at the end of the frame
+    if (wheel_) {      // Dear ImGui clears the wheel at the end of the frame
         io.MousePos = wheel_->first;
         io.MouseWheel = wheel_->second;
         wheel_.reset();

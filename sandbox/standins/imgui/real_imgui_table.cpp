@@ -112,6 +112,13 @@ struct Adapted<&Table::GetWindowDrawList> {
     }
 };
 
+template <>
+struct Adapted<&Table::GetBackgroundDrawList> {
+    static v190::ImDrawList* entry() {
+        return reinterpret_cast<v190::ImDrawList*>(ImGui::GetBackgroundDrawList());
+    }
+};
+
 // The draw list's member functions, which the host's table serves as functions taking the list first.
 template <>
 struct Adapted<&Table::ImDrawList_AddLine> {

@@ -1,6 +1,6 @@
-// The scripted table's entries for drawing over the picture (scripted_imgui_entries.h): the window's draw
-// list and what is drawn on it, the cursor's place, invisible buttons and whether they are held, the mouse
-// cursor's shape and the text colour.
+// The scripted table's entries for drawing over the picture (scripted_imgui_entries.h): the window's and
+// the background's draw lists and what is drawn on them, the cursor's place, invisible buttons and whether
+// they are held, the mouse cursor's shape and the text colour.
 
 #include "sandbox/standins/imgui/scripted_imgui_entries.h"
 #include "sandbox/standins/imgui/scripted_imgui_state.h"
@@ -15,20 +15,21 @@ using transcript::quoted;
 
 namespace {
 
-// The one draw list the table hands out; the add-on only passes it back.
+// The two draw lists the table hands out, a window's and the one behind every window; the add-on only
+// passes them back.
 struct DrawListToken {
     int unused = 0;
-} drawListToken;
+} windowList, backgroundList;
 
-ImDrawList* handedOut() {
-    return reinterpret_cast<ImDrawList*>(&drawListToken);
+ImDrawList* handedOut(DrawListToken& token) {
+    return reinterpret_cast<ImDrawList*>(&token);
 }
 
-// Records a drawing call, and a problem when it is made on anything but the handed-out list.
+// Records a drawing call, and a problem when it is made on anything but a handed-out list.
 void drawn(ImDrawList* list, std::string line) {
     auto& s = state();
-    if (list != handedOut()) {
-        s.problem(line + " on a draw list GetWindowDrawList did not hand out");
+    if (list != handedOut(windowList) && list != handedOut(backgroundList)) {
+        s.problem(line + " on a draw list neither GetWindowDrawList nor GetBackgroundDrawList handed out");
     }
     s.record(std::move(line));
 }
@@ -41,7 +42,12 @@ ImDrawList* GetWindowDrawList() {
     if (s.scopes.size() == 1) {
         s.problem("GetWindowDrawList outside any window");
     }
-    return handedOut();
+    return handedOut(windowList);
+}
+
+ImDrawList* GetBackgroundDrawList() {
+    state().record("GetBackgroundDrawList");
+    return handedOut(backgroundList);
 }
 
 void ImDrawList_AddLine(ImDrawList* list, const ImVec2& p1, const ImVec2& p2, ImU32 col, float thickness) {
@@ -68,12 +74,12 @@ void ImDrawList_AddCircleFilled(ImDrawList* list, const ImVec2& center, float ra
 
 namespace {
 
+// Appended piece by piece: g++ 12 at -O3 takes "text" + a temporary string for an overlapping copy
+// (-Wrestrict), which stops the release build.
 std::string pointsText(const ImVec2* points, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        // Appended piece by piece: g++ 12 at -O3 misreads a const char* + std::string here as an overlapping
-        // copy (-Wrestrict), which the release and bench builds turn into an error.
-        if (i != 0) {
+        if (i > 0) {
             text += ' ';
         }
         text += vec2(points[i]);
@@ -83,10 +89,23 @@ std::string pointsText(const ImVec2* points, int count) {
 
 } // namespace
 
+// Its points in the transcript, and kept for the frame as they were handed over.
 void ImDrawList_AddPolyline(ImDrawList* list, const ImVec2* points, int count, ImU32 col, ImDrawFlags flags,
                             float thickness) {
+    auto& s = state();
+    if (count < 0 || (count > 0 && points == nullptr)) {
+        s.problem("AddPolyline of " + std::to_string(count) + " points at " +
+                  (points == nullptr ? "null" : "an address"));
+        return;
+    }
     drawn(list, "AddPolyline " + pointsText(points, count) + " col=" + colour(col) + flagsText(flags) +
                     " thickness=" + number(thickness));
+    ScriptedPolyline& polyline = s.polylines.emplace_back();
+    polyline.points.assign(points, points + count);
+    polyline.col = col;
+    polyline.flags = flags;
+    polyline.thickness = thickness;
+    polyline.background = list == handedOut(backgroundList);
 }
 
 void ImDrawList_AddConvexPolyFilled(ImDrawList* list, const ImVec2* points, int count, ImU32 col) {

@@ -82,6 +82,7 @@ struct ScriptedImGuiTable::State {
     int frame = 1;
 
     std::vector<std::string> lines;
+    std::vector<ScriptedPolyline> polylines; // of the frame, as the lines
     std::vector<std::string> problems;
     std::vector<std::string> unused;
 

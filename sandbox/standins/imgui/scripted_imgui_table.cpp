@@ -105,6 +105,7 @@ bool ScriptedImGuiTable::isPopupOpen(std::string_view name) const {
 
 void ScriptedImGuiTable::beginFrame() {
     state_->lines.clear();
+    state_->polylines.clear();
 }
 
 void ScriptedImGuiTable::endFrame() {
@@ -151,6 +152,10 @@ void ScriptedImGuiTable::frame(const std::function<void()>& draw) {
 
 const std::vector<std::string>& ScriptedImGuiTable::transcript() const {
     return state_->lines;
+}
+
+const std::vector<ScriptedPolyline>& ScriptedImGuiTable::polylines() const {
+    return state_->polylines;
 }
 
 const std::vector<std::string>& ScriptedImGuiTable::problems() const {

@@ -7,7 +7,7 @@
 // which close boxes are pressed. Popups open and close as Dear ImGui's do, and every frame is checked for
 // balance (Begin/End, PushID/PopID, PushItemWidth/PopItemWidth, PushStyleColor/PopStyleColor,
 // BeginPopupModal/EndPopup). The draw-list entries record what they draw, on the one draw list that
-// GetWindowDrawList hands out inside a window.
+// GetWindowDrawList hands out inside a window or the one GetBackgroundDrawList hands out.
 
 #include "host/imgui_function_table.h"
 
@@ -27,6 +27,16 @@ namespace sandbox {
 // float for float drags, sliders and inputs (an int is taken too), three or four floats for the vector
 // widgets and the colour edits.
 using ScriptedValue = std::variant<bool, int, float, std::array<float, 3>, std::array<float, 4>, std::string>;
+
+// A polyline drawn on a draw list, with its points as the add-on handed them over: the transcript names
+// only how many there are, since their last digits follow the platform's mathematics library.
+struct ScriptedPolyline {
+    std::vector<host::imgui::ImVec2> points;
+    host::imgui::ImU32 col = 0;
+    host::imgui::ImDrawFlags flags = 0;
+    float thickness = 0.0f;
+    bool background = false; // on the list GetBackgroundDrawList hands out, behind every window
+};
 
 class ScriptedImGuiTable {
 public:
@@ -83,6 +93,8 @@ public:
 
     // The calls of the frame in progress, or of the last one once it has ended.
     const std::vector<std::string>& transcript() const;
+    // The polylines of that frame, in the order they were drawn.
+    const std::vector<ScriptedPolyline>& polylines() const;
     // Every imbalance and scripting mistake since construction, each as "frame N: ...". Tests assert empty.
     const std::vector<std::string>& problems() const;
     // The answers of the last ended frame that no widget took: a misspelt label, or a widget not drawn.

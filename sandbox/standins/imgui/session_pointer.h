@@ -17,10 +17,10 @@ namespace sandbox {
 struct DragManner {
     int frames = 1;           // the motion spread over this many frames, from 1
     bool shift = false;       // Shift held from the press to the letting go
-    bool alt = false;         // Alt held so
-    bool ctrl = false;        // Ctrl held so
     bool holdAtEnd = false;   // one frame more held still where the motion ended
     bool keepHolding = false; // held still where the motion ended until release()
+    bool alt = false;         // Alt held from the press to the letting go
+    bool ctrl = false;        // Ctrl held so
 };
 
 class SessionPointer {

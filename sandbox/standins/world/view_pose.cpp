@@ -70,7 +70,7 @@ void writePose(REDEngine::CameraSystem& camera, const ViewPose& pose, float coor
     camera.orientation[3] = q.w;
 }
 
-std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept {
+std::optional<PicturePlace> pictureCoordinates(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept {
     const Vec3 offset = point - pose.position;
     const float depth = dot(offset, pose.forward());
     if (!(depth > 1e-4f) || lens.width <= 0 || lens.height <= 0) {
@@ -80,13 +80,18 @@ std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec
     const float aspect = static_cast<float>(lens.width) / static_cast<float>(lens.height);
     const float sx = dot(offset, pose.right()) / (depth * tanHalf * aspect); // -1 left .. 1 right
     const float sy = dot(offset, pose.up()) / (depth * tanHalf);             // -1 bottom .. 1 top
-    if (!(std::fabs(sx) <= 1.0f) || !(std::fabs(sy) <= 1.0f)) {
+    return PicturePlace{(sx + 1.0f) * 0.5f * static_cast<float>(lens.width),
+                        (1.0f - sy) * 0.5f * static_cast<float>(lens.height)};
+}
+
+std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept {
+    const std::optional<PicturePlace> place = pictureCoordinates(pose, lens, point);
+    if (!place || !(place->x >= 0.0f && place->x <= static_cast<float>(lens.width)) ||
+        !(place->y >= 0.0f && place->y <= static_cast<float>(lens.height))) {
         return std::nullopt;
     }
-    const float x = (sx + 1.0f) * 0.5f * static_cast<float>(lens.width);
-    const float y = (1.0f - sy) * 0.5f * static_cast<float>(lens.height);
-    return PixelPosition{std::min(lens.width - 1, static_cast<int>(x)),
-                         std::min(lens.height - 1, static_cast<int>(y))};
+    return PixelPosition{std::min(lens.width - 1, static_cast<int>(place->x)),
+                         std::min(lens.height - 1, static_cast<int>(place->y))};
 }
 
 } // namespace sandbox

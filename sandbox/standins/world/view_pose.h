@@ -46,6 +46,16 @@ struct PixelPosition {
     int y = 0; // from the top
 };
 
+// Where a world point appears, in pixels from the picture's top-left corner with their fractions, also
+// outside the picture; nothing when it lies behind the camera (or within 0.1 mm before it). This is the
+// mapping the renderer's rays follow (world.frag.glsl: the pixel at x, y looks along forward + right *
+// (2x / width - 1) * tan(fov / 2) * aspect + up * (1 - 2y / height) * tan(fov / 2)).
+struct PicturePlace {
+    float x = 0;
+    float y = 0;
+};
+std::optional<PicturePlace> pictureCoordinates(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept;
+
 // The pixel at which a world point appears, or nothing when it lies behind the camera or off the picture.
 std::optional<PixelPosition> project(const ViewPose& pose, const Lens& lens, Vec3 point) noexcept;
 

@@ -89,7 +89,14 @@ public:
     Result<> hover(const WidgetName& widget);
     Result<> close(const std::string& window); // the window's close box
     Result<> clickAt(ImVec2 place);            // whatever lies there
-    Result<> drag(const WidgetName& widget, ImVec2 by);
+    // A widget dragged by `by` pixels over `frames` frames; with `keepHolding`, the button stays down where
+    // the drag ended, the step after it drawn, until releaseMouse(), as for a marker below.
+    struct WidgetDrag {
+        int frames = 1;
+        bool keepHolding = false;
+    };
+    Result<> drag(const WidgetName& widget, ImVec2 by, const WidgetDrag& manner);
+    Result<> drag(const WidgetName& widget, ImVec2 by) { return drag(widget, by, WidgetDrag{}); }
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
     // with that label, dragged by `by` pixels over `frames` frames, with Shift, Alt or Ctrl held if asked
     // (Ctrl: a click that adds the light to the picked ones or takes it out); with `escape`,
@@ -107,7 +114,8 @@ public:
         bool keepHolding = false;
     };
     Result<> dragMarker(const std::string& lightLabel, int occurrence, const MarkerDrag& drag);
-    // Lets go of the button that a drag kept holding, and what that did shows in the frame after.
+    // Lets go of the button that a drag (of a widget or a marker) kept holding, and what that did shows in
+    // the frame after.
     Result<> releaseMouse();
     bool mouseHeld() const noexcept { return session_ && session_->mouseHeld(); }
     Result<> set(const WidgetName& widget, std::vector<std::string> values);

@@ -17,7 +17,7 @@ namespace sandbox {
 namespace {
 
 const char* const notHeadless = "the world draws in its user's frames, not headless";
-const char* const stillHeld = "the mouse still holds a marker down: release comes first";
+const char* const stillHeld = "the mouse still holds a marker or a widget down: release comes first";
 constexpr unsigned escapeKey = 0x1B;
 
 } // namespace
@@ -90,17 +90,24 @@ Result<> World::clickAt(ImVec2 place) {
     return {};
 }
 
-Result<> World::drag(const WidgetName& widget, ImVec2 by) {
+Result<> World::drag(const WidgetName& widget, ImVec2 by, const WidgetDrag& manner) {
     if (!session_) {
         return failure(notHeadless);
     }
     if (session_->mouseHeld()) {
         return failure(stillHeld);
     }
-    session_->drag(widget.label, by, widget.occurrence);
-    if (!frameUntilClicked()) {
+    session_->drag(widget.label, by, widget.occurrence,
+                   DragManner{manner.frames, false, false, manner.keepHolding});
+    for (int i = 0;
+         i < framesToReachAWidget + manner.frames - 1 && session_->clickPending() && !session_->mouseHeld();
+         ++i) {
+        frame();
+    }
+    if (session_->clickPending() && !session_->mouseHeld()) {
         return failure("no widget \"" + widget.label + "\" to drag");
     }
+    frame(); // what the drag did shows in the next frame
     return {};
 }
 
@@ -130,7 +137,7 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
         return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
     }
     session_->dragAt(ImVec2(grip->x, grip->y), drag.by,
-                     DragManner{drag.frames, drag.shift, drag.alt, drag.ctrl, drag.escape, drag.keepHolding});
+                     DragManner{drag.frames, drag.shift, drag.escape, drag.keepHolding, drag.alt, drag.ctrl});
     bool escaped = false;
     for (int i = 0;
          i < framesToReachAWidget + drag.frames + 2 && session_->clickPending() && !session_->mouseHeld();
@@ -156,7 +163,7 @@ Result<> World::releaseMouse() {
         return failure(notHeadless);
     }
     if (!session_->mouseHeld()) {
-        return failure("the mouse holds no marker down to let go of");
+        return failure("the mouse holds no marker or widget down to let go of");
     }
     session_->releaseMouse();
     while (session_->clickPending()) {

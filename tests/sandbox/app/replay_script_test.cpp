@@ -78,6 +78,29 @@ TEST(ReplayScript, MovesAndTurnsMaySpreadOverFrames) {
     EXPECT_EQ(script.steps[1].frames, 1);
 }
 
+TEST(ReplayScript, AWidgetDragMayTakeFramesAndKeepHolding) {
+    const ReplayScript script = parsed("drag \"Intensity\" 80\n"
+                                       "drag \"Outer angle\" @2 -30.5 over 10 hold\n"
+                                       "drag \"Radius\" 5 hold\n"
+                                       "release\n");
+    ASSERT_EQ(script.steps.size(), 4u);
+    const ScriptStep& plain = script.steps[0];
+    EXPECT_EQ(plain.kind, StepKind::drag);
+    EXPECT_FLOAT_EQ(plain.amount, 80.0f);
+    EXPECT_EQ(plain.frames, 1);
+    EXPECT_FALSE(plain.hold);
+    EXPECT_EQ(describe(plain), "drag \"Intensity\" 80");
+    const ScriptStep& held = script.steps[1];
+    EXPECT_EQ(held.occurrence, 2);
+    EXPECT_FLOAT_EQ(held.amount, -30.5f);
+    EXPECT_EQ(held.frames, 10);
+    EXPECT_TRUE(held.hold);
+    EXPECT_EQ(describe(held), "drag \"Outer angle\" @2 -30.5 over 10 hold");
+    EXPECT_TRUE(script.steps[2].hold);
+    EXPECT_EQ(script.steps[2].frames, 1);
+    EXPECT_EQ(script.steps[3].kind, StepKind::release);
+}
+
 TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEscOrKeepHolding) {
     const ReplayScript script = parsed("drag-marker \"Key light\" 120 -40.5\n"
                                        "drag-marker \"Light 2\" @2 0 30 over 12 shift escape\n"
@@ -163,9 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click \"X\" now", "unexpected \"now\": click \"LABEL\" [@N]"},
         BadLine{"close \"X\" @2", "unexpected \"@2\": close \"WINDOW\""},
         BadLine{"hover \"Undo\" now", "unexpected \"now\": hover \"LABEL\" [@N]"},
-        BadLine{"drag \"Intensity\"", "drag needs PIXELS: drag \"LABEL\" [@N] PIXELS"},
-        BadLine{"drag \"Intensity\" @2", "drag needs PIXELS after the label: drag \"LABEL\" [@N] PIXELS"},
+        BadLine{"drag \"Intensity\"", "drag needs PIXELS: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" @2",
+                "drag needs PIXELS after the label: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
         BadLine{"drag \"Intensity\" far", "drag needs a number of pixels, got \"far\""},
+        BadLine{"drag \"Intensity\" 5 over",
+                "drag needs FRAMES after over: drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" 5 over 0", "drag needs 1 to 100000 frames after over, got \"0\""},
+        BadLine{"drag \"Intensity\" 5 hold over 3",
+                "unexpected \"over\": drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
+        BadLine{"drag \"Intensity\" 5 hold hold",
+                "unexpected \"hold\": drag \"LABEL\" [@N] PIXELS [over FRAMES] [hold]"},
         BadLine{"set \"Radius\"", "set needs a VALUE after the label: set \"LABEL\" [@N] VALUE..."},
         BadLine{"move sideways 2", "move goes forward, back, right, left, up or down, got \"sideways\""},
         BadLine{"move left", "move needs METRES: move forward|back|right|left|up|down METRES [over FRAMES]"},

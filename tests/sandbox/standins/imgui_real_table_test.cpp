@@ -149,69 +149,80 @@ TEST_F(RealImGuiTableDeathTest, TakesTheHoverFlagsAndComboGetterOfTheHostsVersio
 }
 
 // The drawing over the picture as the host's 1.90 table serves it over 1.86: the window's own draw list and
-// the shapes on it, a button placed where the cursor was put, the cursor's shape, the text colour, the
-// window flags of the docking branch renumbered, and the mouse, the wheel and Shift read from the 1.90
-// object.
+// the shapes on it, the list behind every window and a polyline on it, a button placed where the cursor was
+// put, the cursor's shape, the text colour, the window flags of the docking branch renumbered, and the
+// mouse, the wheel and Shift read from the 1.90 object.
 TEST_F(RealImGuiTableDeathTest, DrawsOverThePictureAndReadsTheMouseOfTheHostsVersion) {
-    EXPECT_EXIT(sandbox::exitAfter([] {
-                    sandbox::HeadlessImGuiSession session(ImVec2(800, 600));
-                    gui::setFunctionTable(&sandbox::realImGuiTable());
-                    bool sameList = false;
-                    int vertices = 0;
-                    ImVec2 buttonAt;
-                    ImU32 textColour = 0;
-                    gui::ImVec2 mouse;
-                    bool shift = false;
-                    float wheel = 0;
-                    ImGuiWindowFlags flags = 0;
-                    ImGui::GetIO().MousePos = ImVec2(123, 45);
-                    session.setKeyDown(0x10, true); // Shift, as the session's keyboard holds it
-                    ImGui::GetIO().MouseWheel = 2;
-                    session.frame([&] {
-                        const gui::ImGuiIO& io = gui::GetIO();
-                        mouse = io.MousePos;
-                        shift = io.KeyShift;
-                        wheel = io.MouseWheel;
-                        gui::SetNextWindowPos(gui::ImVec2(0, 0));
-                        gui::SetNextWindowSize(io.DisplaySize);
-                        gui::Begin("##Lights in the picture", nullptr,
-                                   gui::windowFlags::noBackground | gui::windowFlags::noNavInputs |
-                                       gui::windowFlags::noDocking);
-                        flags = ImGui::GetCurrentWindow()->Flags;
-                        gui::ImDrawList* list = gui::GetWindowDrawList();
-                        sameList = reinterpret_cast<ImDrawList*>(list) == ImGui::GetWindowDrawList();
-                        const int before = ImGui::GetWindowDrawList()->VtxBuffer.Size;
-                        gui::ImDrawList_AddLine(list, gui::ImVec2(10, 10), gui::ImVec2(50, 20), 0xFF0000FFu,
-                                                2.0f);
-                        gui::ImDrawList_AddTriangleFilled(list, gui::ImVec2(60, 10), gui::ImVec2(70, 10),
-                                                          gui::ImVec2(65, 20), 0xFF00FF00u);
-                        gui::ImDrawList_AddCircle(list, gui::ImVec2(100, 100), 5, 0xFFFFFFFFu, 0, 2.0f);
-                        gui::ImDrawList_AddCircleFilled(list, gui::ImVec2(100, 100), 6, 0xFFFFFFFFu, 0);
-                        const char text[] = "Light 1";
-                        gui::ImDrawList_AddText(list, gui::ImVec2(110, 95), 0xFFFFFFFFu, text, text + 7);
-                        vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size - before;
-                        gui::SetCursorScreenPos(gui::ImVec2(300, 200));
-                        static_cast<void>(gui::InvisibleButton("Light 1##marker", gui::ImVec2(22, 22)));
-                        buttonAt = ImGui::GetItemRectMin();
-                        gui::SetMouseCursor(gui::mouseCursor::hand);
-                        gui::PushStyleColor(gui::col::text, 0xFF40DCFFu);
-                        textColour = ImGui::GetColorU32(ImGuiCol_Text);
-                        gui::PopStyleColor();
-                        gui::End();
-                    });
-                    return childCheck(sameList, "the window's draw list, handed back") &&
-                           childCheck(vertices > 4 * 7 + 30, "the shapes and the text went onto it") &&
-                           childCheck(buttonAt.x == 300 && buttonAt.y == 200,
-                                      "the button where the cursor was put") &&
-                           childCheck(ImGui::GetMouseCursor() == ImGuiMouseCursor_Hand, "the hand") &&
-                           childCheck(textColour == 0xFF40DCFFu, "the pushed text colour") &&
-                           childCheck((flags & ImGuiWindowFlags_NoNavInputs) != 0 &&
-                                          (flags & (1 << 16)) == 0 && (flags & (1 << 19)) == 0,
-                                      "1.90's navigation flag renumbered, its docking flag dropped") &&
-                           childCheck(mouse.x == 123 && mouse.y == 45 && shift && wheel == 2,
-                                      "the mouse, Shift and the wheel in the 1.90 object");
-                }),
-                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        sandbox::exitAfter([] {
+            sandbox::HeadlessImGuiSession session(ImVec2(800, 600));
+            gui::setFunctionTable(&sandbox::realImGuiTable());
+            bool sameList = false;
+            bool sameBackground = false;
+            int vertices = 0;
+            int backgroundVertices = 0;
+            ImVec2 buttonAt;
+            ImU32 textColour = 0;
+            gui::ImVec2 mouse;
+            bool shift = false;
+            float wheel = 0;
+            ImGuiWindowFlags flags = 0;
+            ImGui::GetIO().MousePos = ImVec2(123, 45);
+            session.setKeyDown(0x10, true); // Shift, as the session's keyboard holds it
+            ImGui::GetIO().MouseWheel = 2;
+            session.frame([&] {
+                const gui::ImGuiIO& io = gui::GetIO();
+                mouse = io.MousePos;
+                shift = io.KeyShift;
+                wheel = io.MouseWheel;
+                gui::SetNextWindowPos(gui::ImVec2(0, 0));
+                gui::SetNextWindowSize(io.DisplaySize);
+                gui::Begin("##Lights in the picture", nullptr,
+                           gui::windowFlags::noBackground | gui::windowFlags::noNavInputs |
+                               gui::windowFlags::noDocking);
+                flags = ImGui::GetCurrentWindow()->Flags;
+                gui::ImDrawList* list = gui::GetWindowDrawList();
+                sameList = reinterpret_cast<ImDrawList*>(list) == ImGui::GetWindowDrawList();
+                const int before = ImGui::GetWindowDrawList()->VtxBuffer.Size;
+                gui::ImDrawList_AddLine(list, gui::ImVec2(10, 10), gui::ImVec2(50, 20), 0xFF0000FFu, 2.0f);
+                gui::ImDrawList_AddTriangleFilled(list, gui::ImVec2(60, 10), gui::ImVec2(70, 10),
+                                                  gui::ImVec2(65, 20), 0xFF00FF00u);
+                gui::ImDrawList_AddCircle(list, gui::ImVec2(100, 100), 5, 0xFFFFFFFFu, 0, 2.0f);
+                gui::ImDrawList_AddCircleFilled(list, gui::ImVec2(100, 100), 6, 0xFFFFFFFFu, 0);
+                const char text[] = "Light 1";
+                gui::ImDrawList_AddText(list, gui::ImVec2(110, 95), 0xFFFFFFFFu, text, text + 7);
+                vertices = ImGui::GetWindowDrawList()->VtxBuffer.Size - before;
+                gui::ImDrawList* background = gui::GetBackgroundDrawList();
+                sameBackground = reinterpret_cast<ImDrawList*>(background) == ImGui::GetBackgroundDrawList();
+                const int backgroundBefore = ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
+                const gui::ImVec2 square[4] = {{200, 200}, {260, 200}, {260, 260}, {200, 260}};
+                gui::ImDrawList_AddPolyline(background, square, 4, 0xE60080FFu, gui::drawFlags::closed, 1.5f);
+                backgroundVertices = ImGui::GetBackgroundDrawList()->VtxBuffer.Size - backgroundBefore;
+                gui::SetCursorScreenPos(gui::ImVec2(300, 200));
+                static_cast<void>(gui::InvisibleButton("Light 1##marker", gui::ImVec2(22, 22)));
+                buttonAt = ImGui::GetItemRectMin();
+                gui::SetMouseCursor(gui::mouseCursor::hand);
+                gui::PushStyleColor(gui::col::text, 0xFF40DCFFu);
+                textColour = ImGui::GetColorU32(ImGuiCol_Text);
+                gui::PopStyleColor();
+                gui::End();
+            });
+            return childCheck(sameList, "the window's draw list, handed back") &&
+                   childCheck(vertices > 4 * 7 + 30, "the shapes and the text went onto it") &&
+                   childCheck(sameBackground, "the list behind every window, handed back") &&
+                   // Dear ImGui strokes a smoothed line with three or four vertices a point.
+                   childCheck(backgroundVertices >= 4 * 3, "the closed polyline went onto it") &&
+                   childCheck(buttonAt.x == 300 && buttonAt.y == 200,
+                              "the button where the cursor was put") &&
+                   childCheck(ImGui::GetMouseCursor() == ImGuiMouseCursor_Hand, "the hand") &&
+                   childCheck(textColour == 0xFF40DCFFu, "the pushed text colour") &&
+                   childCheck((flags & ImGuiWindowFlags_NoNavInputs) != 0 && (flags & (1 << 16)) == 0 &&
+                                  (flags & (1 << 19)) == 0,
+                              "1.90's navigation flag renumbered, its docking flag dropped") &&
+                   childCheck(mouse.x == 123 && mouse.y == 45 && shift && wheel == 2,
+                              "the mouse, Shift and the wheel in the 1.90 object");
+        }),
+        testing::ExitedWithCode(0), "");
 }
 
 // Frames Dear ImGui's own checks reject: the child aborts with its assertion message.

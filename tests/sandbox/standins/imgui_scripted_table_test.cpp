@@ -370,6 +370,38 @@ TEST_F(ScriptedImGuiTable, RecordsTheDrawListsShapesAndAnswersForAHeldInvisibleB
     EXPECT_THAT(imgui.unusedAnswers(), ElementsAre("hold \"Light 9##marker\""));
 }
 
+// Polylines, on a window's list or the one behind every window: their points, colour, flags and thickness
+// in the transcript, and their points as they were handed over, kept for the frame.
+TEST_F(ScriptedImGuiTable, RecordsPolylinesAndKeepsTheirPointsForTheFrame) {
+    const gui::ImVec2 line[2] = {{1.5f, 2}, {300.25f, -4}};
+    const gui::ImVec2 square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    imgui.frame([&] {
+        gui::ImDrawList_AddPolyline(gui::GetBackgroundDrawList(), square, 4, 0xE60080FFu,
+                                    gui::drawFlags::closed, 1.5f);
+        gui::Begin("##Lights in the picture", nullptr, 0);
+        gui::ImDrawList_AddPolyline(gui::GetWindowDrawList(), line, 2, 0x6E0080FFu, 0, 1.0f);
+        gui::End();
+    });
+    EXPECT_THAT(imgui.transcript(),
+                ElementsAre("GetBackgroundDrawList",
+                            "AddPolyline 0,0 10,0 10,10 0,10 col=#ff8000e6 flags=1 thickness=1.5",
+                            "Begin \"##Lights in the picture\"", "GetWindowDrawList",
+                            "AddPolyline 1.5,2 300.25,-4 col=#ff80006e thickness=1", "End"));
+    ASSERT_EQ(imgui.polylines().size(), 2u);
+    EXPECT_TRUE(imgui.polylines()[0].background);
+    EXPECT_EQ(imgui.polylines()[0].points.size(), 4u);
+    EXPECT_EQ(imgui.polylines()[0].flags, gui::drawFlags::closed);
+    EXPECT_FALSE(imgui.polylines()[1].background);
+    EXPECT_EQ(imgui.polylines()[1].points[1].x, 300.25f);
+    EXPECT_EQ(imgui.polylines()[1].points[1].y, -4.0f);
+    EXPECT_THAT(imgui.problems(), IsEmpty());
+
+    imgui.frame([] {});
+    EXPECT_TRUE(imgui.polylines().empty()) << "kept for their frame only";
+    imgui.frame([&] { gui::ImDrawList_AddPolyline(gui::GetBackgroundDrawList(), nullptr, 3, 0, 0, 1.0f); });
+    EXPECT_THAT(imgui.problems(), ElementsAre("frame 3: AddPolyline of 3 points at null"));
+}
+
 // Frames that Dear ImGui would reject, and what the table reports for each.
 struct Unbalanced {
     const char* name;
