@@ -8,8 +8,16 @@ namespace SolmaraAddon {
 
 KeyBinding pendingBinding;
 KeyBinding pendingLightsOffBinding;
+std::string captureRefusal;
 
 void finishCapture(bool accept) {
+    if (accept && solmaraManager.capturing && pendingBinding.keyCode != 0) {
+        captureRefusal = toggleKeyProblem(pendingBinding, lightsOffBinding.get());
+        if (!captureRefusal.empty()) {
+            return;
+        }
+    }
+    captureRefusal.clear();
     // The shortcut is changed on a copy and published whole: the per-frame test reads it without a lock.
     KeyBinding toggle = solmaraManager.toggleBinding.get();
     finishCapture(accept, solmaraManager.capturing, pendingBinding, toggle);
@@ -18,8 +26,9 @@ void finishCapture(bool accept) {
 
 void finishLightsOffCapture(bool accept) {
     KeyBinding lightsOff = lightsOffBinding.get();
-    finishLightsOffCapture(accept, solmaraManager.capturingLightsOffKey, pendingLightsOffBinding, lightsOff,
-                           solmaraManager.toggleBinding.get());
+    captureRefusal =
+        finishLightsOffCapture(accept, solmaraManager.capturingLightsOffKey, pendingLightsOffBinding,
+                               lightsOff, solmaraManager.toggleBinding.get());
     lightsOffBinding.set(lightsOff);
 }
 

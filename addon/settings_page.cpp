@@ -47,6 +47,13 @@ bool drawShortcutField(const char* label, const std::string& shown) {
     return gui::IsItemClicked();
 }
 
+// Under the field of the capture under way, why its "OK" was refused.
+void drawCaptureRefusal(bool stillCapturing) {
+    if (stillCapturing && !captureRefusal.empty()) {
+        gui::Text("%s", captureRefusal.c_str());
+    }
+}
+
 void drawToggleKeyField() {
     gui::AlignTextToFramePadding();
     gui::Text("Key shortcut");
@@ -57,6 +64,7 @@ void drawToggleKeyField() {
             finishLightsOffCapture(false); // one capture at a time
         }
         solmaraManager.capturing = true;
+        captureRefusal.clear();
     }
     if (!solmaraManager.capturing) {
         return;
@@ -69,6 +77,7 @@ void drawToggleKeyField() {
     if (gui::Button("Cancel")) {
         finishCapture(false);
     }
+    drawCaptureRefusal(solmaraManager.capturing);
 }
 
 // The key for "Lights off" / "Lights on", chosen by the toggle shortcut's rules; there is none at first.
@@ -82,6 +91,7 @@ void drawLightsOffKeyField() {
             finishCapture(false);
         }
         solmaraManager.capturingLightsOffKey = true;
+        captureRefusal.clear();
     }
     if (!solmaraManager.capturingLightsOffKey) {
         return;
@@ -94,6 +104,7 @@ void drawLightsOffKeyField() {
     if (gui::Button("Cancel##Lights off key")) {
         finishLightsOffCapture(false);
     }
+    drawCaptureRefusal(solmaraManager.capturingLightsOffKey);
 }
 
 void drawKeyShortcutSection() {

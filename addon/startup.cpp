@@ -9,7 +9,9 @@
 #include "game/game_objects.h"
 #include "game/light_class.h"
 #include "lightsets/automatic_save.h"
+#include "lightsets/light_sets.h"
 #include "platform/process.h"
+#include "settings/settings_store.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -62,6 +64,9 @@ void fillAddressTable(const SolmaraManager& manager) {
 void runStartupSteps(SolmaraManager& manager) {
     // A log that cannot be opened leaves the start-up going without one.
     static_cast<void>(Tavo::Globals::instance().logFile.open(Tavo::logFileName));
+    // What saves cut short by a killed game left behind, before anything is saved anew.
+    removeLeftoversOfSettingsSaves();
+    removeLeftoversOfSaves();
 
     platform::ModuleImage image;
     if (!platform::firstModuleImage(image) || image.base == nullptr ||

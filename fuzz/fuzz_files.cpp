@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fuzzing {
@@ -18,11 +19,24 @@ bool writeFileBytes(const char* path, const std::uint8_t* data, std::size_t size
     return std::fclose(file) == 0 && written;
 }
 
+namespace {
+
+// A folder in memory where the system has one: a save flushes its file to the disk before it takes the set's
+// place, and on a disk that flush is most of an input's time, though it is not what is fuzzed.
+std::string temporaryFolder() {
+    struct stat memory {};
+    if (stat("/dev/shm", &memory) == 0 && S_ISDIR(memory.st_mode) && access("/dev/shm", W_OK) == 0) {
+        return "/dev/shm";
+    }
+    const char* temporary = std::getenv("TMPDIR");
+    return temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+}
+
+} // namespace
+
 const std::string& InPrivateDirectory::path() {
     static const std::string directory = [] {
-        const char* temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                              "/solmara-fuzz-XXXXXX";
+        std::string pattern = temporaryFolder() + "/solmara-fuzz-XXXXXX";
         FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
         std::atexit([] { rmdir(path().c_str()); }); // each target removes its own files after each input
         return pattern + "/";

@@ -12,7 +12,8 @@ namespace fuzzing {
 [[nodiscard]] bool writeFileBytes(const char* path, const std::uint8_t* data, std::size_t size);
 
 // A private directory made the working directory for the object's lifetime, for code that opens its file
-// by a bare name. The directory is made once per process and reused by every input.
+// by a bare name. The directory is made once per process and reused by every input, in memory (/dev/shm)
+// where the system has such a folder, so that the saves' flushes wait for no disk.
 class InPrivateDirectory {
 public:
     InPrivateDirectory();

@@ -2,6 +2,8 @@
 // lights, and the lights it made, saved and loaded again, come back byte for byte with nothing left unread
 // or clamped. A file the add-on saved also loads whole: it fits the size a set may have, and the reader
 // meets no line it cannot take as written (no line too long, no repeated section or key, nothing dropped).
+// Each input runs in a folder in memory and leaves nothing behind (fuzz_files.h), so that it waits for no
+// disk and makes libFuzzer look for no leak.
 //
 // The light class here is a minimal one, much lighter than the stand-in game: it constructs the game's
 // defaults and frees a light when it is destroyed, so that each input leaves no memory behind.
@@ -9,6 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
 #include "game/light_component.h"
+#include "lights/history/light_history.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
 #include "lightsets/light_sets.h"
@@ -75,23 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!SolmaraAddon::lightList.empty()) {
         const std::vector<unsigned char> loaded = lightBytes();
+        const std::size_t lights = SolmaraAddon::lightList.size();
         FUZZ_CHECK(SolmaraAddon::saveLightSet("again").size() == 1);
-        {
-            CDataFile saved;
-            DataFileReading reading;
-            FUZZ_CHECK(
-                saved.Load(SolmaraAddon::lightSetPath("again"), SolmaraAddon::lightSetReadRules, reading));
-            saved.DiscardChanges();
-            FUZZ_CHECK(reading.faults.empty());
-            FUZZ_CHECK(saved.GetSections().size() == SolmaraAddon::lightList.size() + 1);
-        }
         SolmaraAddon::clearLights();
+        // Read once, as a player's load reads it: a set larger than a set may be is refused, and a line the
+        // reader cannot take as written (too long, a repeated section or key, one dropped) is named in a
+        // message of its own, as is a value not taken. So this one message alone says it loaded whole.
         const std::vector<std::string> reloaded = SolmaraAddon::loadLightSet("again");
-        FUZZ_CHECK(reloaded.size() == 1); // "Loaded N lights from again." and nothing else
+        FUZZ_CHECK(reloaded.size() == 1);
+        FUZZ_CHECK(reloaded[0] == "Solmara Addon: Loaded " +
+                                      SolmaraAddon::counted(lights, "light", "lights") + " from again.");
         FUZZ_CHECK(lightBytes() == loaded);
     }
 
     SolmaraAddon::clearLights();
+    // Each load is a step of the history, kept for undo: forgotten, so that an input leaves nothing behind.
+    // Memory that outlives an input makes libFuzzer look for a leak after it, through the whole heap.
+    SolmaraAddon::lightHistory.forget();
     std::filesystem::remove_all(SolmaraAddon::lightSetFolder);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
 #include "settings/key_binding.h"
+#include "settings/lights_off_key.h"
 #include "settings/picture_settings.h"
 #include "settings/settings_store.h"
 
@@ -44,9 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SolmaraAddon::KeyBinding reloadedLightsOff;
     SolmaraAddon::loadSettings(reloaded, reloadedPicture, reloadedLightsOff);
     FUZZ_CHECK(reloadedPicture == picture);
-    // The lights-off key has no default: whatever was loaded comes back, none as none.
-    FUZZ_CHECK(SolmaraAddon::packToggleKey(reloadedLightsOff) == SolmaraAddon::packToggleKey(lightsOff));
-    FUZZ_CHECK(reloadedLightsOff.text == lightsOff.text);
+    // The lights-off key has no default: whatever was loaded comes back, none as none, unless the toggle
+    // shortcut that comes back with it would now fire together with it (a shortcut without a key or
+    // modifiers is stored as 0, which loads as F3), when it is refused as any such key is.
+    SolmaraAddon::KeyBinding expectedLightsOff = lightsOff;
+    if (!SolmaraAddon::lightsOffKeyProblem(lightsOff, reloaded).empty()) {
+        expectedLightsOff.clearKeys();
+        expectedLightsOff.updateText();
+    }
+    FUZZ_CHECK(SolmaraAddon::packToggleKey(reloadedLightsOff) ==
+               SolmaraAddon::packToggleKey(expectedLightsOff));
+    FUZZ_CHECK(reloadedLightsOff.text == expectedLightsOff.text);
     // A stored 0 means "keep the default", so a binding without key or modifiers comes back as F3.
     FUZZ_CHECK(SolmaraAddon::packToggleKey(reloaded) == (packed != 0 ? packed : 0x72000000u));
     FUZZ_CHECK(reloaded.text == (packed != 0 ? loaded.text : "F3"));

@@ -30,7 +30,7 @@ SOLMARA_IMGUI_GAP(5, 11)
 SOLMARA_IMGUI_ENTRY(12, GetWindowDrawList, GetWindowDrawList, ImDrawList*, (), ())
 SOLMARA_IMGUI_GAP(13, 15)
 SOLMARA_IMGUI_ENTRY(16, GetWindowWidth, GetWindowWidth, float, (), ())
-SOLMARA_IMGUI_GAP(17, 17)
+SOLMARA_IMGUI_ENTRY(17, GetWindowHeight, GetWindowHeight, float, (), ())
 SOLMARA_IMGUI_ENTRY(18, SetNextWindowPos, SetNextWindowPos, void,
     (const ImVec2& pos, ImGuiCond cond SOLMARA_IMGUI_DEFAULT(0), const ImVec2& pivot SOLMARA_IMGUI_DEFAULT(ImVec2(0, 0))),
     (pos, cond, pivot))
@@ -39,7 +39,9 @@ SOLMARA_IMGUI_ENTRY(19, SetNextWindowSize, SetNextWindowSize, void,
     (size, cond))
 SOLMARA_IMGUI_GAP(20, 24)
 SOLMARA_IMGUI_ENTRY(25, SetNextWindowBgAlpha, SetNextWindowBgAlpha, void, (float alpha), (alpha))
-SOLMARA_IMGUI_GAP(26, 50)
+SOLMARA_IMGUI_GAP(26, 39)
+SOLMARA_IMGUI_ENTRY(40, GetScrollY, GetScrollY, float, (), ())
+SOLMARA_IMGUI_GAP(41, 50)
 SOLMARA_IMGUI_ENTRY(51, PushStyleColor, PushStyleColor, void, (ImGuiCol idx, ImU32 col), (idx, col))
 SOLMARA_IMGUI_GAP(52, 52)
 SOLMARA_IMGUI_ENTRY(53, PopStyleColor, PopStyleColor, void, (int count SOLMARA_IMGUI_DEFAULT(1)), (count))
@@ -48,7 +50,11 @@ SOLMARA_IMGUI_ENTRY(61, PushItemWidth, PushItemWidth, void, (float item_width), 
 SOLMARA_IMGUI_ENTRY(62, PopItemWidth, PopItemWidth, void, (), ())
 SOLMARA_IMGUI_GAP(63, 74)
 SOLMARA_IMGUI_ENTRY(75, SetCursorScreenPos, SetCursorScreenPos, void, (const ImVec2& pos), (pos))
-SOLMARA_IMGUI_GAP(76, 82)
+SOLMARA_IMGUI_GAP(76, 76)
+SOLMARA_IMGUI_ENTRY(77, GetCursorPosX, GetCursorPosX, float, (), ())
+SOLMARA_IMGUI_ENTRY(78, GetCursorPosY, GetCursorPosY, float, (), ())
+SOLMARA_IMGUI_ENTRY(79, SetCursorPos, SetCursorPos, void, (const ImVec2& local_pos), (local_pos))
+SOLMARA_IMGUI_GAP(80, 82)
 SOLMARA_IMGUI_ENTRY(83, Separator, Separator, void, (), ())
 SOLMARA_IMGUI_ENTRY(84, SameLine, SameLine, void,
     (float offset_from_start_x SOLMARA_IMGUI_DEFAULT(0.0f), float spacing SOLMARA_IMGUI_DEFAULT(-1.0f)),
@@ -57,7 +63,9 @@ SOLMARA_IMGUI_ENTRY(85, NewLine, NewLine, void, (), ())
 SOLMARA_IMGUI_ENTRY(86, Spacing, Spacing, void, (), ())
 SOLMARA_IMGUI_GAP(87, 91)
 SOLMARA_IMGUI_ENTRY(92, AlignTextToFramePadding, AlignTextToFramePadding, void, (), ())
-SOLMARA_IMGUI_GAP(93, 96)
+SOLMARA_IMGUI_GAP(93, 93)
+SOLMARA_IMGUI_ENTRY(94, GetTextLineHeightWithSpacing, GetTextLineHeightWithSpacing, float, (), ())
+SOLMARA_IMGUI_GAP(95, 96)
 SOLMARA_IMGUI_ENTRY(97, PushID, PushID, void, (const char* str_id), (str_id))
 SOLMARA_IMGUI_ENTRY(98, PushID2, PushID, void,
     (const char* str_id_begin, const char* str_id_end),

@@ -1,6 +1,7 @@
 #include "lightsets/light_sets.h"
 
 #include "camera/game_camera.h"
+#include "diagnostics/log.h"
 #include "game/game_objects.h"
 #include "game/light_class.h"
 #include "lights/history/light_history.h"
@@ -13,6 +14,7 @@
 #include "lightsets/set_state_keys.h"
 #include "platform/directory.h"
 #include "platform/file_kind.h"
+#include "platform/temporary_names.h"
 #include "settings/data_file.h"
 
 #include <algorithm>
@@ -144,12 +146,33 @@ std::string lightSetPath(std::string_view name) {
     return std::string(lightSetFolder) + '/' + std::string(name) + lightSetExtension;
 }
 
+void removeLeftoversOfSaves() {
+    std::vector<std::string> files;
+    if (!folderProblem().empty()) {
+        return; // nothing is removed through a link
+    }
+    static_cast<void>(platform::listFiles(lightSetFolder, ".tmp", files)); // what it found, if it broke off
+    const std::string_view extension = lightSetExtension;
+    for (const std::string& file : files) {
+        const std::optional<std::string_view> saved = platform::leftoverTemporaryFileOf(file);
+        if (!saved || !saved->ends_with(extension) ||
+            !setNameProblem(saved->substr(0, saved->size() - extension.size())).empty()) {
+            continue; // not a save's of a set
+        }
+        const std::string path = std::string(lightSetFolder) + '/' + file;
+        if (platform::deleteFile(path.c_str())) {
+            Tavo::logInfo("Removed %s, which a save of a light set cut short left behind.", path.c_str());
+        }
+    }
+}
+
 bool listLightSets(std::vector<std::string>& names) {
     std::vector<std::string> files;
     names.clear();
     if (!folderProblem().empty()) {
         return false;
     }
+    removeLeftoversOfSaves();
     const bool listed = platform::listFiles(lightSetFolder, lightSetExtension, files);
     const std::size_t extension = std::string_view(lightSetExtension).size();
     for (std::string& file : files) {
@@ -168,7 +191,7 @@ LightsSnapshot takeLightsSnapshot() {
     snapshot.lights.reserve(lightList.size());
     for (std::size_t place = 0; place < lightList.size(); ++place) {
         if (lightList[place].component != nullptr) {
-            snapshot.lights.push_back(keepLight(lightList[place], place));
+            snapshot.lights.push_back(keepLightAsBeforeALook(lightList[place], place)); // never a look's dark
         }
     }
     keepRigsForASet(snapshot.lights);

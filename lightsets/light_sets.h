@@ -36,14 +36,21 @@ std::string saveNameProblem(std::string_view name);
 // "SolmaraLights/<name>.ini", relative to the working directory, as the settings file is.
 std::string lightSetPath(std::string_view name);
 
+// Removes from the sets' folder what saves of a set cut short left behind (a game that was killed while it
+// wrote): the files named as such a save names its new file ("Last session.ini.<process>-<n>.tmp") by another
+// process, and nothing else: only regular files, never in a folder that is a link. Said in the log. Done
+// when the folder is listed and at start-up.
+void removeLeftoversOfSaves();
+
 // The saved sets by name: the automatic sets first, then the others sorted without regard to letter case;
 // the folder's .ini files whose names are set names (any other file, and any link, is left out). False when
 // the folder is a link or cannot be read, or its listing broke off, with the names found before; a folder
-// not made yet holds no sets.
+// not made yet holds no sets. The leftovers of saves cut short are removed first.
 [[nodiscard]] bool listLightSets(std::vector<std::string>& names);
 
-// The lights of the list as a set keeps them, each listed light that has a component, in list order, and
-// the coordinate factor of the time: taken on the render thread, and written on any.
+// The lights of the list as a set keeps them, each listed light that has a component, in list order, as it
+// was before a look (keepLightAsBeforeALook), and the coordinate factor of the time: taken on the render
+// thread, and written on any.
 struct LightsSnapshot {
     std::vector<KeptLight> lights;
     double coordinateFactor = 1.0;

@@ -1,5 +1,7 @@
 #include "lightsets/set_file.h"
 
+#include "camera/angle_wrap.h"
+#include "camera/camera.h"
 #include "lights/model/light_editor_fields.h"
 #include "lights/model/light_field_access.h"
 #include "lights/model/light_name.h"
@@ -7,6 +9,7 @@
 #include "lightsets/set_values.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -164,6 +167,43 @@ Reading fixedPoint(double world, double coordinateFactor, std::int32_t& step) {
     return clamped != steps ? Reading::clamped : Reading::taken;
 }
 
+// A fixed-point step as a world coordinate in the fewest digits that read back to the very step (2.973045,
+// not 2.9730453491210938), so that a hand reads and edits the numbers it would type. The full text of the
+// coordinate always reads back, should no shorter one.
+std::string coordinateText(std::int32_t step, double coordinateFactor) {
+    const double world = static_cast<double>(step) * coordinateFactor;
+    for (int digits = 1; digits < std::numeric_limits<double>::max_digits10; ++digits) {
+        char text[64];
+        const auto [end, error] =
+            std::to_chars(text, text + sizeof text, world, std::chars_format::general, digits);
+        if (error != std::errc()) {
+            break;
+        }
+        const std::optional<double> read =
+            values::readDouble(std::string_view(text, static_cast<std::size_t>(end - text)));
+        std::int32_t back = 0;
+        if (read && fixedPoint(*read, coordinateFactor, back) == Reading::taken && back == step) {
+            return std::string(text, end);
+        }
+    }
+    return values::doubleText(world);
+}
+
+// The orientation as the editor's "Pitch", "Yaw" and "Roll" show it, for a hand that edits the file: a
+// comment beside the quaternion, which is what a load reads.
+std::string orientationComment(const float (&quaternion)[4]) {
+    const Tavo::GameSpecific::Camera angles; // only its conversions, as the editor's orientation camera
+    const Tavo::Quaternion q{quaternion[0], quaternion[1], quaternion[2], quaternion[3]};
+    const auto shown = [](float angle) {
+        char text[32];
+        const auto [end, error] =
+            std::to_chars(text, text + sizeof text, Tavo::wrapAngle(angle), std::chars_format::fixed, 3);
+        return error == std::errc() ? std::string(text, end) : std::string("?");
+    };
+    return "; Pitch " + shown(angles.pitchFromQuaternion(q)) + ", Yaw " + shown(angles.yawFromQuaternion(q)) +
+           ", Roll " + shown(angles.rollFromQuaternion(q)) + " (radians, as the editor shows them)";
+}
+
 Reading readPosition(const std::string& text, double coordinateFactor, entLightComponent& light) {
     const auto world = values::readDoubles(text, 3);
     if (!world) {
@@ -212,9 +252,9 @@ void writeStateKeys(StateKeyPlace place, const LightState& state, const Set& set
             [&](auto member) {
                 using Member = decltype(member);
                 if constexpr (std::is_same_v<Member, std::string LightState::*>) {
-                    if (!(state.*member)
-                             .empty()) { // a set of unnamed lights is written as before names were kept
-                        set(key.key, state.*member);
+                    // A set of unnamed lights is written as before names were kept.
+                    if (!(state.*member).empty()) {
+                        set(key.key, values::nameText(state.*member));
                     }
                 } else if constexpr (std::is_same_v<Member, bool LightState::*>) {
                     set(key.key, values::flagText(state.*member));
@@ -228,13 +268,12 @@ void writeStateKeys(StateKeyPlace place, const LightState& state, const Set& set
 
 // How a key's text is read into a field of the state, by the field's type.
 auto stateReader(std::string& name) {
-    // A line of the file loses its blanks at the end, so a name's blanks around it are not kept either way.
     return [&name](const std::string& text) {
-        const std::string_view trimmed = values::trimmed(text);
-        if (!isLightName(trimmed)) {
+        const std::string_view read = values::readName(text);
+        if (!isLightName(read)) {
             return Reading::unreadable;
         }
-        name = trimmed;
+        name = read;
         return Reading::taken;
     };
 }
@@ -263,21 +302,21 @@ bool writeLightSection(CDataFile& file, const std::string& section, const KeptLi
     entLightComponent light{}; // the kept bytes in a component of its own, read as the game's would be
     writeKeptBytes(kept, light);
     bool stored = file.CreateSection(section, "");
-    const auto set = [&](const char* key, const std::string& value) {
-        stored = file.SetValue(key, value, "", section) && stored;
+    const auto set = [&](const char* key, const std::string& value, const std::string& comment = {}) {
+        stored = file.SetValue(key, value, comment, section) && stored;
     };
     writeStateKeys(StateKeyPlace::beforeTheComponent, kept.state, set);
     set(lightTypeField.label, fieldText(light, lightTypeField));
     std::vector<std::string> position;
     for (const std::int32_t step : light.position) {
-        position.push_back(values::doubleText(static_cast<double>(step) * coordinateFactor));
+        position.push_back(coordinateText(step, coordinateFactor));
     }
     set(positionKey, values::numbersText(position));
     std::vector<std::string> orientation;
     for (const float part : light.orientation) {
         orientation.push_back(values::floatText(part));
     }
-    set(orientationKey, values::numbersText(orientation));
+    set(orientationKey, values::numbersText(orientation), orientationComment(light.orientation));
     for (const auto& table : aspectTables) {
         for (const LightEditorField& row : table) {
             set(row.label, fieldText(light, row));

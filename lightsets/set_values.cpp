@@ -114,6 +114,29 @@ std::string numbersText(const std::vector<std::string>& numbers) {
     return text;
 }
 
+namespace {
+
+bool inQuotes(std::string_view text) noexcept {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+} // namespace
+
+std::string nameText(std::string_view name) {
+    constexpr std::string_view lostAtTheEnd = " \t=:";
+    const bool changedByReading = !name.empty() && (blanks.find(name.front()) != std::string_view::npos ||
+                                                    lostAtTheEnd.find(name.back()) != std::string_view::npos);
+    if (changedByReading || inQuotes(name)) {
+        return '"' + std::string(name) + '"';
+    }
+    return std::string(name);
+}
+
+std::string_view readName(std::string_view text) noexcept {
+    text = trimmed(text);
+    return inQuotes(text) ? text.substr(1, text.size() - 2) : text;
+}
+
 std::optional<float> readFloat(std::string_view text) {
     return readNumber<float>(text);
 }

@@ -15,6 +15,15 @@ bool isModifierCode(std::uint32_t code) {
 
 } // namespace
 
+bool isCapturedKeyCode(std::uint8_t code) noexcept {
+    return code >= firstCapturedCode && !isModifierCode(code);
+}
+
+bool firesOn(const KeyBinding& shortcut, const KeyBinding& keys) noexcept {
+    return shortcut.keyCode == keys.keyCode && (!shortcut.alt || keys.alt) && (!shortcut.ctrl || keys.ctrl) &&
+           (!shortcut.shift || keys.shift);
+}
+
 void KeyBinding::clearKeys() {
     keyCode = 0;
     shift = false;

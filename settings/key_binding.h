@@ -42,6 +42,14 @@ struct KeyBinding {
     void captureHeldKey(host::EffectRuntime* runtime);
 };
 
+// Whether a capture can take the code as a shortcut's key: no mouse button, no Cancel, no modifier on its
+// own.
+bool isCapturedKeyCode(std::uint8_t code) noexcept;
+
+// Whether `shortcut`'s per-frame test fires when `keys` is used: the same key, with at least the modifiers
+// the shortcut requires (it does not look at the others, so F3 fires on Ctrl + F3 too).
+bool firesOn(const KeyBinding& shortcut, const KeyBinding& keys) noexcept;
+
 // The four one-byte fields lie together in this order, so the whole shortcut can be cleared at once.
 static_assert(std::is_standard_layout_v<KeyBinding>);
 static_assert(sizeof(bool) == 1);

@@ -31,11 +31,17 @@ void finishCapture(bool accept, bool& capturing, KeyBinding& pendingBinding, Key
     }
 }
 
-void finishLightsOffCapture(bool accept, bool& capturing, KeyBinding& pendingBinding,
-                            KeyBinding& lightsOffKey, const KeyBinding& toggleBinding) {
+std::string finishLightsOffCapture(bool accept, bool& capturing, KeyBinding& pendingBinding,
+                                   KeyBinding& lightsOffKey, const KeyBinding& toggleBinding) {
+    if (accept && capturing && pendingBinding.keyCode != 0) {
+        if (std::string problem = lightsOffKeyProblem(pendingBinding, toggleBinding); !problem.empty()) {
+            return problem;
+        }
+    }
     if (endCapture(accept, capturing, pendingBinding, lightsOffKey)) {
         saveSettings(toggleBinding, pictureSettings.get(), lightsOffKey);
     }
+    return {};
 }
 
 } // namespace SolmaraAddon

@@ -18,4 +18,15 @@ extern PublishedKeyBinding lightsOffBinding;
 // What the settings page shows for it: "None" while it has neither a key nor a modifier, else its text.
 std::string lightsOffKeyText(const KeyBinding& binding);
 
+// Why the binding cannot be the lights-off key beside this toggle shortcut, as a sentence, or empty. The
+// lights-off key is only that: both keys fire whatever other modifiers are held, so a key the toggle
+// shortcut fires on too (F3 or Shift + F3 beside F3) would show or hide the light window at every look, and
+// one that fires on the toggle shortcut (F3 beside Shift + F3) would switch the lights off with the window.
+// And it is one the capture could have taken: a key (not a mouse button), with or without modifiers.
+std::string lightsOffKeyProblem(const KeyBinding& lightsOff, const KeyBinding& toggle);
+
+// The same from the other side: why a new toggle shortcut cannot be taken beside the lights-off key in force
+// (the two would fire together), or empty. Without a lights-off key every shortcut can be taken.
+std::string toggleKeyProblem(const KeyBinding& toggle, const KeyBinding& lightsOff);
+
 } // namespace SolmaraAddon

@@ -1,6 +1,10 @@
 #include "settings/settings_store.h"
 
+#include "diagnostics/log.h"
+#include "platform/directory.h"
+#include "platform/temporary_names.h"
 #include "settings/data_file.h"
+#include "settings/lights_off_key.h"
 
 #include <array>
 #include <charconv>
@@ -8,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace SolmaraAddon {
 namespace {
@@ -122,10 +127,10 @@ void unpackToggleKey(std::uint32_t packed, KeyBinding& binding) {
     binding.updateText();
 }
 
-void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding) {
+void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffKey) {
     picture = PictureSettings{};
-    lightsOffBinding.clearKeys();
-    lightsOffBinding.updateText();
+    lightsOffKey.clearKeys();
+    lightsOffKey.updateText();
     // A file that held anything leaves this object marked changed without a file name, so its end reports
     // that there is nothing to save to and the file on disk stays as it was.
     CDataFile file;
@@ -148,18 +153,37 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBindin
         unpackToggleKey(static_cast<std::uint32_t>(value), toggleBinding);
     }
 
-    // Missing, empty, -1, 0 or not a number: there is no lights-off key.
-    const std::int32_t lightsOff = file.GetInt(lightsOffKeySetting, "");
-    if (lightsOff != -1 && lightsOff != 0) {
-        unpackToggleKey(static_cast<std::uint32_t>(lightsOff), lightsOffBinding);
+    // Missing, empty, -1, 0 or not a number: there is no lights-off key. A hand-edited one is taken by the
+    // capture's rules: one it refuses (a mouse button, a key the toggle shortcut fires on too) is none.
+    const std::int32_t stored = file.GetInt(lightsOffKeySetting, "");
+    if (stored != -1 && stored != 0) {
+        unpackToggleKey(static_cast<std::uint32_t>(stored), lightsOffKey);
+        if (const std::string problem = lightsOffKeyProblem(lightsOffKey, toggleBinding); !problem.empty()) {
+            Tavo::logInfo("%s=%u in %s: %s There is no lights-off key.", lightsOffKeySetting,
+                          static_cast<std::uint32_t>(stored), settingsFileName, problem.c_str());
+            lightsOffKey.clearKeys();
+            lightsOffKey.updateText();
+        }
+    }
+}
+
+void removeLeftoversOfSettingsSaves() {
+    std::vector<std::string> files;
+    static_cast<void>(platform::listFiles(".", ".tmp", files)); // what it found, if it broke off
+    for (const std::string& file : files) {
+        if (platform::leftoverTemporaryFileOf(file) == std::optional<std::string_view>(settingsFileName) &&
+            platform::deleteFile(file.c_str())) {
+            Tavo::logInfo("Removed %s, which a save of %s cut short left behind.", file.c_str(),
+                          settingsFileName);
+        }
     }
 }
 
 void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& picture,
-                  const KeyBinding& lightsOffBinding) {
+                  const KeyBinding& lightsOffKey) {
     CDataFile file; // the file on disk is not read: it is replaced whole
     static_cast<void>(file.SetInt(toggleKeySetting, packToggleKey(toggleBinding), "", "")); // new keys
-    if (const std::uint32_t lightsOff = packToggleKey(lightsOffBinding); lightsOff != 0) {
+    if (const std::uint32_t lightsOff = packToggleKey(lightsOffKey); lightsOff != 0) {
         static_cast<void>(file.SetInt(lightsOffKeySetting, lightsOff, "", ""));
     }
     static_cast<void>(file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", ""));

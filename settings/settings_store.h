@@ -38,9 +38,15 @@ void unpackToggleKeyFields(std::uint32_t packed, KeyBinding& binding);
 // The picture settings become the stored ones, each missing or unusable value its default: a file written
 // before they existed shows the lights, with 60 degrees spanning the picture's height, outlines only the
 // picked light's reach, reads the cone angles as the whole opening, and places a setup's subject 2 m in front
-// of the camera with a key light of 300. The lights-off key
-// becomes the stored one, or none (all clear) when none is stored; its text is rebuilt either way.
+// of the camera with a key light of 300. The lights-off key becomes the stored one, or none (all clear) when
+// none is stored or the stored one is one the capture refuses (lightsOffKeyProblem, said in the log); its
+// text is rebuilt either way.
 void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBinding& lightsOffBinding);
+// Removes from the working directory what saves of the settings file cut short left behind: the files named
+// as such a save names its new file ("SolmaraAddon.ini.<process>-<n>.tmp") by another process, regular files
+// only. Said in the log. Done at start-up.
+void removeLeftoversOfSettingsSaves();
+
 // Rewrites the settings file whole, holding just these settings, the shortcut first. The lights-off key's
 // line follows it only while there is one, and the studio setups' two settings come last only once they are
 // not their defaults, so that a file of a player who never chose them stays as it was.

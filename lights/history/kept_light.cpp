@@ -57,6 +57,25 @@ KeptLight keepLight(const LightRecord& record, std::size_t place) {
     return kept;
 }
 
+KeptLight keepLightAsBeforeALook(const LightRecord& record, std::size_t place) {
+    KeptLight kept = keepLight(record, place);
+    LightState& state = kept.state;
+    if (state.switchedOffForALook && state.switchedOff) {
+        // As "Lights on" switches it back: the intensity it had, and the saved intensity before the look.
+        const float intensity = state.savedIntensity;
+        static_assert(offsetof(entLightComponent, intensity) >= aspectsAt &&
+                      offsetof(entLightComponent, intensity) + sizeof intensity <=
+                          REDEngine::lightAspectsEnd);
+        std::memcpy(kept.bytes.aspects.data() + (offsetof(entLightComponent, intensity) - aspectsAt),
+                    &intensity, sizeof intensity);
+        state.switchedOff = false;
+        state.savedIntensity = state.savedIntensityBeforeALook;
+    }
+    state.switchedOffForALook = false;
+    state.savedIntensityBeforeALook = 0.0f;
+    return kept;
+}
+
 void writeKeptBytes(const KeptLight& kept, entLightComponent& component) noexcept {
     put(kept.bytes.aspects, component, aspectsAt);
     put(kept.bytes.position, component, positionAt);
@@ -73,14 +92,23 @@ LightRecord recordOfKeptLight(const KeptLight& kept, entLightComponent* componen
 
 bool changeKeptLight(LightRecord& record, const KeptLight& from, const KeptLight& to) {
     entLightComponent& component = *record.component;
+    const bool stickChanged = from.state.stickToCamera != to.state.stickToCamera;
+    const bool followChanged = from.state.followAtItsPlace != to.state.followAtItsPlace;
     bool wrote = putChanged(from.bytes.aspects, to.bytes.aspects, component, aspectsAt);
-    wrote = putChanged(from.bytes.position, to.bytes.position, component, positionAt) || wrote;
-    const bool turned = putChanged(from.bytes.orientation, to.bytes.orientation, component, orientationAt);
+    bool turned = false;
+    if (stickChanged) {
+        // The camera carried a stuck light since the step kept it: it goes back to where the step left it,
+        // where it stood when it was stuck (or unstuck), not where the camera took it.
+        put(to.bytes.position, component, positionAt);
+        put(to.bytes.orientation, component, orientationAt);
+        wrote = turned = true;
+    } else {
+        wrote = putChanged(from.bytes.position, to.bytes.position, component, positionAt) || wrote;
+        turned = putChanged(from.bytes.orientation, to.bytes.orientation, component, orientationAt);
+    }
     wrote =
         putChanged(from.bytes.autoHideDistance, to.bytes.autoHideDistance, component, autoHideDistanceAt) ||
         wrote;
-    const bool stickChanged = from.state.stickToCamera != to.state.stickToCamera;
-    const bool followChanged = from.state.followAtItsPlace != to.state.followAtItsPlace;
     record.state() = to.state;
     if (stickChanged || followChanged) {
         record.followProblemReported = false; // as after the checkboxes: a new spell of following

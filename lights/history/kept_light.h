@@ -34,6 +34,12 @@ struct KeptLight {
 // The record's light as it is now, standing at `place` in the list. The record must have a component.
 KeptLight keepLight(const LightRecord& record, std::size_t place);
 
+// The record's light as a light set keeps it: as it was before a look at the scene without the lights, so
+// that no save keeps a look dark. A light that "Lights off" switched off is kept on, with the intensity it
+// had and the saved intensity it had before the look; one switched by hand during the look as the hand
+// left it. Nothing of the look itself is kept.
+KeptLight keepLightAsBeforeALook(const LightRecord& record, std::size_t place);
+
 // Writes the kept bytes into the component; its other bytes (its world among them) stay as they are.
 void writeKeptBytes(const KeptLight& kept, REDEngine::entLightComponent& component) noexcept;
 
@@ -42,8 +48,9 @@ void writeKeptBytes(const KeptLight& kept, REDEngine::entLightComponent& compone
 LightRecord recordOfKeptLight(const KeptLight& kept, REDEngine::entLightComponent* component);
 
 // Brings the record's light from `from` to `to`: the component's bytes only where the two differ, so that
-// changes the history did not see (a stuck light's moves) stay, and the lasting state as a whole. Whether a
-// byte of the component was written, after which the caller updates it.
+// changes the history did not see (a stuck light's moves) stay, and the lasting state as a whole. A step
+// that sticks or unsticks the light also puts its place and turn back as `to` has them: the camera may
+// have carried it since. Whether a byte of the component was written, after which the caller updates it.
 bool changeKeptLight(LightRecord& record, const KeptLight& from, const KeptLight& to);
 
 // Whether the two hold the same light in the same state, bit for bit; the place is not compared.

@@ -64,6 +64,15 @@ LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPo
     return before;
 }
 
+LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPosition& from,
+                                   const std::optional<CameraRelativePose>& cameraRelativePoseFrom) {
+    LightsBefore before = ofMoved(record, from);
+    for (KeptLight& kept : before.lights_) {
+        kept.state.cameraRelativePose = cameraRelativePoseFrom;
+    }
+    return before;
+}
+
 LightsBefore LightsBefore::ofLights(std::span<const LightId> lights) {
     LightsBefore before;
     before.several_ = true;
@@ -93,6 +102,9 @@ LightsBefore LightsBefore::ofMovedLights(std::span<const MovedLight> lights) {
         static_assert(sizeof kept.bytes.orientation == sizeof moved.orientation);
         std::memcpy(kept.bytes.position.data(), moved.position.data(), sizeof moved.position);
         std::memcpy(kept.bytes.orientation.data(), moved.orientation.data(), sizeof moved.orientation);
+        if (moved.followsAtItsPlace) {
+            kept.state.cameraRelativePose = moved.cameraRelativePose;
+        }
         before.lights_.push_back(std::move(kept));
     }
     return before;

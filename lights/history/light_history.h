@@ -46,8 +46,11 @@ public:
     static LightsBefore ofEveryLight();
     // The light as it was kept when an edit that went on over frames began.
     static LightsBefore asKept(KeptLight light);
-    // The light as it is now but standing at `from`: a drag that moved it frame by frame, as one move.
+    // The light as it is now but standing at `from`: a drag that moved it frame by frame, as one move; for a
+    // light that follows the camera at its place, with its place beside the camera as it was too.
     static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from);
+    static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from,
+                                const std::optional<CameraRelativePose>& cameraRelativePoseFrom);
     // These listed lights as they are now: a step over several, which an undo takes back whole or not at
     // all.
     static LightsBefore ofLights(std::span<const LightId> lights);
@@ -56,6 +59,8 @@ public:
         LightId light = noLightId;
         FixedPointPosition position{};
         std::array<float, 4> orientation{};
+        bool followsAtItsPlace = false; // and, for a light that does, its place beside the camera then
+        std::optional<CameraRelativePose> cameraRelativePose;
     };
     static LightsBefore ofMovedLights(std::span<const MovedLight> lights);
     // Several lights as they are now but in the rig of this name: a rig's name typed over frames, as one

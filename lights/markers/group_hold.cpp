@@ -1,8 +1,10 @@
 #include "lights/markers/group_hold.h"
 
+#include "game/game_objects.h"
 #include "lights/geometry/light_position.h"
 #include "lights/history/light_history.h"
 #include "lights/markers/light_selection.h"
+#include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_operations.h"
 
@@ -12,10 +14,18 @@
 namespace SolmaraAddon {
 namespace {
 
+bool followsAtItsPlace(const LightRecord& record) {
+    return record.stickToCamera && record.followAtItsPlace;
+}
+
+// A light that moves with the others: one not stuck to the camera, or one that follows it at its place,
+// whose place beside the camera moves with it; a light in the lens sits there whatever the drag.
 LightRecord* movableLight(LightId id) {
     const std::optional<std::size_t> place = placeOfLight(id);
     LightRecord* record = place ? &lightList[*place] : nullptr;
-    return record != nullptr && record->component != nullptr && !record->stickToCamera ? record : nullptr;
+    const bool movable = record != nullptr && record->component != nullptr &&
+                         (!record->stickToCamera || record->followAtItsPlace);
+    return movable ? record : nullptr;
 }
 
 GroupLight poseOf(const LightRecord& record) {
@@ -51,6 +61,9 @@ std::optional<GroupHold> GroupHold::begin(const LightRecord& held, const Picture
         return std::nullopt;
     }
     GroupHold hold(std::move(*drag));
+    for (const GroupLight& light : lights) {
+        hold.originalPlaces_.push_back(movableLight(light.light)->cameraRelativePose);
+    }
     hold.last_ = std::move(lights);
     return hold;
 }
@@ -65,7 +78,8 @@ std::vector<GroupLight> GroupHold::current() const {
     return lights;
 }
 
-void GroupHold::write(std::span<const GroupLight> poses) {
+void GroupHold::write(std::span<const GroupLight> poses, bool back) {
+    const REDEngine::CameraSystem* camera = findCameraSystem();
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const GroupLight& pose = poses[i];
         LightRecord* record = movableLight(pose.light);
@@ -86,6 +100,14 @@ void GroupHold::write(std::span<const GroupLight> poses) {
             syncOrientation(*record, true); // its editor shows the new angles
         }
         update(&light);
+        if (followsAtItsPlace(*record)) {
+            // Its place is kept beside the camera: the drag moves that place, which the camera then carries.
+            if (back) {
+                record->cameraRelativePose = originalPlaces_[i];
+            } else {
+                static_cast<void>(takeCameraRelativePose(*record, camera));
+            }
+        }
     }
     last_.assign(poses.begin(), poses.end());
 }
@@ -95,12 +117,12 @@ void GroupHold::follow(const PictureView& view, PicturePoint mouse, DragMotion m
     const std::vector<GroupLight> now = current();
     if (const std::optional<std::vector<GroupLight>> poses =
             drag_.follow(view, now, mouse, motion, turning, wheelNotches)) {
-        write(*poses);
+        write(*poses, false);
     }
 }
 
 void GroupHold::putBack() {
-    write(drag_.original());
+    write(drag_.original(), true);
 }
 
 bool GroupHold::letGo() {
@@ -117,8 +139,10 @@ bool GroupHold::letGo() {
     }
     std::vector<LightsBefore::MovedLight> before;
     before.reserve(original.size());
-    for (const GroupLight& light : original) {
-        before.push_back({light.light, light.position, light.orientation});
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        const LightRecord* record = movableLight(original[i].light);
+        before.push_back({original[i].light, original[i].position, original[i].orientation,
+                          record != nullptr && followsAtItsPlace(*record), originalPlaces_[i]});
     }
     const bool turned = drag_.hasTurned();
     const bool moved = drag_.hasMoved();

@@ -2,14 +2,17 @@
 
 // The picked lights held by the marker of one of them, and moved or turned as one (group_drag.h): each
 // frame's poses written into the lights, each light that moved updated once; Esc puts them all back; letting
-// go records the whole drag as one step of the history ("move 3 lights"). A light stuck to the camera follows
-// the camera and is left out. Render thread, inside the host's overlay frame.
+// go records the whole drag as one step of the history ("move 3 lights"). A light that follows the camera at
+// its place moves with the others, its place beside the camera with it; a light stuck in the lens is left
+// out. Render thread, inside the host's overlay frame.
 
 #include "lights/geometry/picture_projection.h"
 #include "lights/markers/group_drag.h"
 #include "lights/model/light_record.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace SolmaraAddon {
 
@@ -33,10 +36,13 @@ private:
     // The lights as they are now, in the drag's order; a light that left the list stays as the drag last
     // put it.
     std::vector<GroupLight> current() const;
-    void write(std::span<const GroupLight> poses);
+    // `back`: the poses the drag began with, each light's place beside the camera with them.
+    void write(std::span<const GroupLight> poses, bool back);
 
     GroupDrag drag_;
     std::vector<GroupLight> last_; // as last written
+    // Each light's place beside the camera when the drag began, for those that follow at their place.
+    std::vector<std::optional<CameraRelativePose>> originalPlaces_;
 };
 
 } // namespace SolmaraAddon

@@ -58,7 +58,8 @@ void describeLightMarkers(const std::vector<LightRecord>& lights, const PictureV
     markers.clear();
     for (std::size_t place = 0; place < lights.size(); ++place) {
         const LightRecord& record = lights[place];
-        if (record.component == nullptr || record.stickToCamera) {
+        // A light stuck in the lens sits at the camera; one that follows at its place stands in the picture.
+        if (record.component == nullptr || (record.stickToCamera && !record.followAtItsPlace)) {
             continue;
         }
         const REDEngine::entLightComponent& light = *record.component;

@@ -5,8 +5,8 @@
 //
 // A light is a disc in its colour where it appears, with its label beside it; hollow while it is switched
 // off; with a short line the way it shines for a spot or an area light. A light behind the camera or outside
-// the picture is an arrow on the picture's edge, pointing the way to turn. A light stuck to the camera sits
-// in the lens and has no marker.
+// the picture is an arrow on the picture's edge, pointing the way to turn. A light stuck to the camera in
+// the lens sits at the camera and has no marker; one that follows the camera at its place has one.
 
 #include "game/light_component.h"
 #include "lights/geometry/picture_projection.h"

@@ -12,6 +12,7 @@
 #include "lights/markers/light_selection.h"
 #include "lights/markers/marker_drag.h"
 #include "lights/markers/marker_inputs.h"
+#include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
@@ -43,7 +44,13 @@ struct HeldMarker {
     std::optional<GroupHold> group; // the picked lights, when it is one of several picked
     bool ctrlPick = false;          // pressed with Ctrl: it was only added to or taken out of the picks
     bool putBack = false;           // Esc: back where it was, and nothing more until it is let go
+    // A light that follows the camera at its place: its place beside the camera when the drag began.
+    std::optional<CameraRelativePose> originalPose;
 };
+
+bool followsAtItsPlace(const LightRecord& record) {
+    return record.stickToCamera && record.followAtItsPlace;
+}
 
 std::vector<LightMarker> markers; // described again only when what they show changed
 MarkerInputs markersMadeFrom;
@@ -87,8 +94,9 @@ void letGo() {
             }
             pickLight(*record);
         } else if (held->drag) {
-            // Moved frame by frame, the light is one step from where the drag began: "move Light 2".
-            lightHistory.step(LightsBefore::ofMoved(*record, held->drag->original),
+            // Moved frame by frame, the light is one step from where the drag began: "move Light 2"; one
+            // that follows at its place moved beside the camera.
+            lightHistory.step(LightsBefore::ofMoved(*record, held->drag->original, held->originalPose),
                               [record] { return "move " + lightLabel(*record); });
         }
         record->editorOpen = true;
@@ -118,6 +126,7 @@ void takeHold(LightRecord& record, const LightMarker& marker, const PictureView&
             hold.drag =
                 beginMarkerDrag(view, readLightPosition(*record.component), mouseOf(io), motionOf(io));
         }
+        hold.originalPose = record.cameraRelativePose;
     }
     held = std::move(hold);
 }
@@ -159,6 +168,14 @@ void followTheMouse(const PictureView& view, const gui::ImGuiIO& io, host::Effec
     if (moved) {
         writeLightPosition(light, *moved);
         update(&light);
+        if (followsAtItsPlace(*record)) {
+            // Its place is kept beside the camera: the drag moves that place, which the camera then carries.
+            if (held->putBack) {
+                record->cameraRelativePose = held->originalPose;
+            } else {
+                static_cast<void>(takeCameraRelativePose(*record, findCameraSystem()));
+            }
+        }
     }
 }
 

@@ -82,12 +82,22 @@ const std::string& shownLightLabel(LightRecord& record) {
     return record.name.empty() ? record.numberLabel.of(record.number) : record.name;
 }
 
-std::string editorWindowTitle(const LightRecord& record) {
-    std::string unnamed = "Edit light " + std::to_string(record.number) + "##";
-    if (record.name.empty()) {
-        return unnamed;
+std::optional<std::string_view> nameTakenFrom(std::string_view text) noexcept {
+    if (isLightName(text)) {
+        return text;
     }
-    return "Edit " + record.name + "###" + unnamed;
+    std::size_t at = 0;
+    for (std::size_t characters = 0; characters < maxLightNameLength && at < text.size(); ++characters) {
+        if (!nextCharacter(text, at)) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view start = text.substr(0, at);
+    return isLightName(start) ? std::optional(start) : std::nullopt;
+}
+
+std::string editorWindowTitle(const LightRecord& record) {
+    return "Edit light " + std::to_string(record.number) + "##";
 }
 
 } // namespace SolmaraAddon

@@ -6,6 +6,7 @@
 #include "lights/model/light_record.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,20 @@ bool isLightName(std::string_view name) noexcept;
 // Gives the record the name; false, with the name unchanged, for a text that cannot be one.
 [[nodiscard]] bool setLightName(LightRecord& record, std::string_view name);
 
+// What the name field takes of a text: the whole text when it can be a name; a longer one (a paste) cut to
+// its first maxLightNameLength characters when those can be one; nothing otherwise.
+std::optional<std::string_view> nameTakenFrom(std::string_view text) noexcept;
+
 // The name where one is set, else "Light 3".
 std::string lightLabel(const LightState& light);
 
 // The same, without a copy: the name, or the record's kept "Light 3".
 const std::string& shownLightLabel(LightRecord& record);
 
-// The title of the light's editor window: "Edit light 3##" while it has no name; with one, "Edit Key
-// light###Edit light 3##", which shows the name and keeps one window identity across renames.
+// The title of the light's editor window, "Edit light 3##", whatever its name: Dear ImGui knows a window by
+// its title, and a title that followed the name would make a new window at each key typed into the name,
+// which would lose the keyboard and its place. The name shows in the editor's own field, the row and the
+// marker.
 std::string editorWindowTitle(const LightRecord& record);
 
 } // namespace SolmaraAddon

@@ -251,20 +251,28 @@ bool drawTypeSection(const Editing& editing) {
     return drawFields(editing, areaSideFields) || changed;
 }
 
-// The light whose name field last held a text that cannot be a name, while that field is still typed into.
+// The light whose name field last held a text that is not wholly its name, while that field is still typed
+// into.
 std::optional<LightId> refusedName;
 
-// At the top of the light's own editor: its name, which the row and the title show. Typed as it goes, and
-// one step from the first key to the end of the typing. A text that cannot be a name (a 65th character) is
-// not taken, and a line under the field says so while it is typed.
+// At the top of the light's own editor: its name, which the row and the marker show. Typed as it goes, and
+// one step from the first key to the end of the typing. A 65th character is not taken (a paste keeps its
+// first 64), and a line under the field says so while it is typed.
 void drawName(const Editing& editing) {
     LightRecord& record = editing.record;
-    std::array<char, 4 * maxLightNameLength + 1> text{}; // 64 characters of up to four bytes each
+    // 64 characters of up to four bytes each; Dear ImGui cuts a longer paste at the buffer's end.
+    std::array<char, 4 * maxLightNameLength + 1> text{};
     record.name.copy(text.data(), text.size() - 1);
     const bool typed = gui::InputText("Name", text.data(), text.size());
     editing.watch(EditedWidget{"Name", "Name", true}, typed);
     if (typed) {
-        refusedName = setLightName(record, text.data()) ? std::nullopt : std::optional(record.id);
+        const std::string_view typedText(text.data());
+        const std::optional<std::string_view> taken = nameTakenFrom(typedText);
+        const bool whole = taken && taken->size() == typedText.size();
+        if (taken) {
+            static_cast<void>(setLightName(record, *taken)); // a name, as nameTakenFrom answered
+        }
+        refusedName = whole ? std::nullopt : std::optional(record.id);
     } else if (refusedName == record.id && !gui::IsItemActive()) {
         refusedName.reset(); // the field shows the name it has again
     }

@@ -18,6 +18,7 @@
 #include "lights/windows/light_editor.h"
 #include "lights/windows/rig_lines.h"
 #include "lights/windows/studio_setup_line.h"
+#include "lights/windows/window_places.h"
 #include "settings/published_picture_settings.h"
 
 #include <algorithm>
@@ -42,6 +43,14 @@ constexpr gui::ImU32 pickedNameColor =
     0xFF40DCFFu; // amber (R 255, G 220, B 64): the light picked in the picture
 constexpr const char* newLightPopup = "New light";
 constexpr const char* clearListPopup = "Clear light list";
+
+// Where the light window stands in this frame, the host's line height and the picture's size: for a new
+// editor's first place beside the light window.
+struct WindowPlaces {
+    float lineHeight = 0.0f;
+    ScreenRect lightWindow;
+    gui::ImVec2 display;
+};
 
 void beginNewLight() {
     REDEngine::entLightComponent* component = createLightComponent();
@@ -112,12 +121,14 @@ RowRequests drawRow(LightRecord& record) {
 }
 
 // The light's editor window, while it is open; whether the editor changed the light.
-bool drawEditorWindow(LightRecord& record) {
+bool drawEditorWindow(LightRecord& record, const WindowPlaces& places) {
     if (!record.editorOpen) {
         return false;
     }
     syncOrientation(record, false);
     const std::string title = editorWindowTitle(record);
+    gui::SetNextWindowPos(editorFirstPlace(places.lightWindow, places.lineHeight, places.display),
+                          firstTimeOnly);
     gui::Begin(title.c_str(), &record.editorOpen, sizedToContent);
     // Lights can share a number, and then a window: the editor's widgets take the light's identity too.
     gui::PushID(static_cast<const void*>(record.component));
@@ -145,7 +156,8 @@ void pickByItsLabel(const LightRecord& record) {
 // this frame becomes a step. A row out of view is not drawn and asks for nothing; the rest is done all the
 // same, in the same order, so that the game sees the same calls whatever is scrolled into view. (The editor
 // window is a window of its own: the row's identity scope does not reach into it.)
-RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::CameraSystem* cameraSystem) {
+RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::CameraSystem* cameraSystem,
+                         const WindowPlaces& places) {
     RowRequests asked;
     if (inView) {
         gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
@@ -165,7 +177,7 @@ RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::Came
     if (asked.stick) {
         tickStickChoice(record, StickChoice::stickToCamera, *asked.stick, cameraSystem);
     }
-    const bool changed = drawEditorWindow(record) || asked.changed;
+    const bool changed = drawEditorWindow(record, places) || asked.changed;
     if (!followCamera(record, cameraSystem) && changed) {
         update(record.component);
     }
@@ -226,9 +238,15 @@ void drawNewLightPopup(const REDEngine::CameraSystem* cameraSystem) {
 } // namespace
 
 void drawLightListWindow() {
-    gui::SetNextWindowSize(gui::ImVec2(700, 300), firstTimeOnly);
+    // First below the notifications, which stay readable above it.
+    WindowPlaces places;
+    places.lineHeight = gui::GetTextLineHeightWithSpacing();
+    gui::SetNextWindowPos(lightWindowFirstPlace(places.lineHeight), firstTimeOnly);
+    gui::SetNextWindowSize(gui::ImVec2(lightWindowWidth, lightWindowHeight), firstTimeOnly);
     // The content is produced whether or not the window is collapsed.
     gui::Begin("Solmara Reshade Addon. By Pella & Dorvik.", &showLightWindow, 0);
+    places.lightWindow = currentWindowRect();
+    places.display = gui::GetIO().DisplaySize;
     gui::AlignTextToFramePadding();
     gui::Text("%s", "List of lights    ");
     gui::SameLine();
@@ -272,7 +290,7 @@ void drawLightListWindow() {
             LightRecord& record = lightList[place];
             const int row =
                 static_cast<int>(std::min<std::size_t>(place, static_cast<std::size_t>(rowCount)));
-            const RowRequests asked = takeRowsTurn(record, rows.drawn(row), cameraSystem);
+            const RowRequests asked = takeRowsTurn(record, rows.drawn(row), cameraSystem, places);
             if (asked.remove) {
                 toRemove.push_back(record);
             }

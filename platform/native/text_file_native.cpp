@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+#include "platform/temporary_names.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -136,7 +138,7 @@ bool createTemporaryTextFile(const std::string& path, std::FILE*& file, std::str
     file = nullptr;
     // A name left by an earlier process of the same id is skipped, not reused.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path + '.' + std::to_string(getpid()) + '-' + std::to_string(++counter) + ".tmp";
+        name = temporaryName(path, currentProcessNumber(), ++counter);
         const int descriptor =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (descriptor >= 0) {
@@ -153,6 +155,10 @@ bool createTemporaryTextFile(const std::string& path, std::FILE*& file, std::str
     }
     name.clear();
     return false;
+}
+
+std::uint64_t currentProcessNumber() noexcept {
+    return static_cast<std::uint64_t>(getpid());
 }
 
 bool closeWrittenFile(std::FILE* file) noexcept {

@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 
+#include "platform/temporary_names.h"
 #include "platform/win32/link_reparse_point.h"
 #include "platform/win32/wide_text.h"
 
@@ -103,13 +104,17 @@ std::FILE* openTextFileForWriting(const char* path) noexcept {
     return toWide(path, wide) ? _wfopen(wide.c_str(), L"w") : nullptr; // the runtime's text mode writes CR LF
 }
 
+std::uint64_t currentProcessNumber() noexcept {
+    return GetCurrentProcessId();
+}
+
 bool createTemporaryTextFile(const std::string& path, std::FILE*& file, std::string& name) {
     static std::atomic<unsigned long> counter{0};
     file = nullptr;
     std::wstring wide;
     // A name left by an earlier process of the same id is skipped, not reused.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path + '.' + std::to_string(GetCurrentProcessId()) + '-' + std::to_string(++counter) + ".tmp";
+        name = temporaryName(path, currentProcessNumber(), ++counter);
         if (!toWide(name.c_str(), wide)) {
             break;
         }

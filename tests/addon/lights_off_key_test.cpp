@@ -10,6 +10,7 @@
 #include "lights/model/lights_off_look.h"
 #include "lights/windows/light_list_window.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
+#include "settings/key_capture.h"
 #include "settings/lights_off_key.h"
 #include "settings_page_fixture.h"
 #include "support/settings_file_text.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,12 +59,11 @@ protected:
     }
 
     // One presented frame with these keys pressed now and held.
-    void present(std::initializer_list<std::uint32_t> pressed,
-                 std::initializer_list<std::uint32_t> held = {}) {
+    void present(const std::vector<std::uint32_t>& pressed, const std::vector<std::uint32_t>& held = {}) {
         keyboard.endFrame();
-        keyboard.pressOnly(pressed);
-        std::vector<std::uint32_t> down(pressed);
-        down.insert(down.end(), held.begin(), held.end());
+        keyboard.pressOnly(std::set<std::uint32_t>(pressed.begin(), pressed.end()));
+        std::set<std::uint32_t> down(pressed.begin(), pressed.end());
+        down.insert(held.begin(), held.end());
         keyboard.holdOnly(down);
         onPresent(keyboard.runtime());
     }
@@ -127,6 +128,117 @@ TEST_F(TheLightsOffKey, AndTheToggleShortcutWorkSideBySide) {
     EXPECT_TRUE(showLightWindow);
     EXPECT_TRUE(lightsAreOffForALook());
 }
+
+// The toggle shortcut fires on its key whatever other modifiers are held, and so does the lights-off key.
+// A lights-off key that would fire together with the toggle shortcut is refused at its capture, naming the
+// toggle shortcut; one that is taken fires alone. Each case captures a key beside a toggle shortcut, then
+// presses keys and sees what each press did.
+struct Press {
+    std::uint32_t key;
+    std::vector<std::uint32_t> modifiers;
+    const char* did; // "window", "lights", "both" or "nothing"
+};
+
+struct BindingCase {
+    const char* name;
+    KeyBinding toggle;
+    std::vector<std::uint32_t> captured; // held during the capture
+    std::string refusal;                 // empty: taken
+    std::vector<Press> presses;
+};
+
+void PrintTo(const BindingCase& bindings, std::ostream* out) {
+    *out << bindings.name;
+}
+
+KeyBinding binding(std::uint32_t key, bool alt = false, bool ctrl = false, bool shift = false) {
+    KeyBinding result;
+    result.keyCode = static_cast<std::uint8_t>(key);
+    result.alt = alt;
+    result.ctrl = ctrl;
+    result.shift = shift;
+    result.updateText();
+    return result;
+}
+
+constexpr std::uint32_t keyF4 = 0x73;
+
+class ALightsOffKeyBesideTheToggleShortcut : public TheLightsOffKey,
+                                             public testing::WithParamInterface<BindingCase> {};
+
+TEST_P(ALightsOffKeyBesideTheToggleShortcut, IsRefusedWhenBothWouldFireAndFiresAloneWhenTaken) {
+    const BindingCase& bindings = GetParam();
+    solmaraManager.toggleBinding.set(bindings.toggle);
+    KeyBinding pending;
+    sandbox::StandInRuntime capture;
+    capture.holdOnly(bindings.captured);
+    pending.captureHeldKey(capture.runtime());
+    bool capturing = true;
+    KeyBinding lightsOff;
+    const std::string refusal = finishLightsOffCapture(true, capturing, pending, lightsOff, bindings.toggle);
+    EXPECT_EQ(refusal, bindings.refusal);
+    EXPECT_EQ(capturing, !bindings.refusal.empty()) << "a refused key leaves the capture going on";
+    lightsOffBinding.set(lightsOff);
+
+    for (const Press& press : bindings.presses) {
+        const bool shown = showLightWindow;
+        const bool look = lightsAreOffForALook();
+        present({press.key}, press.modifiers);
+        const bool window = showLightWindow != shown;
+        const bool lights = lightsAreOffForALook() != look;
+        const char* did = window && lights ? "both" : window ? "window" : lights ? "lights" : "nothing";
+        EXPECT_STREQ(did, press.did) << "key 0x" << std::hex << press.key << " with "
+                                     << press.modifiers.size() << " modifiers";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, ALightsOffKeyBesideTheToggleShortcut,
+    testing::Values(
+        BindingCase{"ShiftF3BesideF3",
+                    binding(keyF3),
+                    {keyF3, shiftKey},
+                    "Shift + F3 and the key shortcut F3 would fire together; choose another lights-off key.",
+                    {{keyF3, {shiftKey}, "window"}, {keyF3, {}, "window"}}},
+        BindingCase{"CtrlF3BesideF3",
+                    binding(keyF3),
+                    {keyF3, ctrlKey},
+                    "Ctrl + F3 and the key shortcut F3 would fire together; choose another lights-off key.",
+                    {{keyF3, {ctrlKey}, "window"}}},
+        BindingCase{"AltF3BesideF3",
+                    binding(keyF3),
+                    {keyF3, altKey},
+                    "Alt + F3 and the key shortcut F3 would fire together; choose another lights-off key.",
+                    {{keyF3, {altKey}, "window"}}},
+        BindingCase{"F3BesideF3",
+                    binding(keyF3),
+                    {keyF3},
+                    "F3 and the key shortcut F3 would fire together; choose another lights-off key.",
+                    {{keyF3, {}, "window"}}},
+        BindingCase{"F3BesideShiftF3",
+                    binding(keyF3, false, false, true),
+                    {keyF3},
+                    "F3 and the key shortcut Shift + F3 would fire together; choose another lights-off key.",
+                    {{keyF3, {shiftKey}, "window"}, {keyF3, {}, "nothing"}}},
+        BindingCase{"F3BesideF4",
+                    binding(keyF4),
+                    {keyF3},
+                    "",
+                    {{keyF3, {}, "lights"}, {keyF4, {}, "window"}, {keyF3, {shiftKey}, "lights"}}},
+        BindingCase{"ShiftF4BesideF3",
+                    binding(keyF3),
+                    {keyF4, shiftKey},
+                    "",
+                    {{keyF4, {shiftKey}, "lights"}, {keyF3, {shiftKey}, "window"}, {keyF4, {}, "nothing"}}},
+        // Neither's modifiers among the other's: each fires alone, both only with all of them held.
+        BindingCase{"CtrlF3BesideShiftF3",
+                    binding(keyF3, false, false, true),
+                    {keyF3, ctrlKey},
+                    "",
+                    {{keyF3, {ctrlKey}, "lights"},
+                     {keyF3, {shiftKey}, "window"},
+                     {keyF3, {ctrlKey, shiftKey}, "both"}}}),
+    [](const testing::TestParamInfo<BindingCase>& param) { return std::string(param.param.name); });
 
 // Choosing it on the settings page.
 class ChoosingTheLightsOffKey : public settings_page_testing::SettingsPage {
@@ -218,6 +330,55 @@ TEST_F(ChoosingTheLightsOffKey, CancelOrOkWithoutAKeyKeepsNoneAndStoresNothing) 
     drawPage();
     EXPECT_EQ(drawField(), fieldShowing("None"));
     EXPECT_EQ(lightsOffBinding.get().keyCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+}
+
+// A key that would fire together with the toggle shortcut: "OK" refuses it, saying why under the field, and
+// the capture goes on until another key is taken or it is cancelled.
+TEST_F(ChoosingTheLightsOffKey, OkRefusesAKeyTheToggleShortcutFiresOnTooAndSaysWhy) {
+    const std::string why = "Text \"Shift + F3 and the key shortcut F3 would fire together; choose another "
+                            "lights-off key.\" fmt=\"%s\"";
+    imgui.click("##Lights off key");
+    drawPage();
+    hold({keyF3, shiftKey});
+    drawPage();
+    hold({keyF3, shiftKey}, false);
+    imgui.click("OK##Lights off key");
+    drawPage();
+    EXPECT_TRUE(solmaraManager.capturingLightsOffKey);
+    EXPECT_EQ(lightsOffBinding.get().keyCode, 0);
+    EXPECT_THAT(drawPage(), Contains(why));
+    EXPECT_EQ(drawField(), fieldShowing("Shift + F3"));
+    EXPECT_FALSE(std::filesystem::exists(settingsFileName));
+
+    hold({keyL, ctrlKey});
+    drawPage();
+    hold({keyL, ctrlKey}, false);
+    imgui.click("OK##Lights off key");
+    drawPage();
+    EXPECT_FALSE(solmaraManager.capturingLightsOffKey);
+    EXPECT_EQ(lightsOffBinding.get().text, "Ctrl + L");
+    EXPECT_THAT(drawPage(), Not(Contains(why)));
+}
+
+// And from the other side: a new toggle shortcut that would fire together with the lights-off key.
+TEST_F(ChoosingTheLightsOffKey, TheToggleShortcutsOkRefusesAKeyThatWouldFireWithTheLightsOffKey) {
+    lightsOffBinding.set(ctrlL());
+    imgui.click("##Key shortcut");
+    drawPage();
+    hold({keyL});
+    drawPage();
+    hold({keyL}, false);
+    imgui.click("OK");
+    drawPage();
+    EXPECT_TRUE(solmaraManager.capturing);
+    EXPECT_EQ(solmaraManager.toggleBinding.get().text, "F3");
+    EXPECT_THAT(drawPage(), Contains("Text \"L and the lights-off key Ctrl + L would fire together; choose "
+                                     "another key shortcut.\" fmt=\"%s\""));
+    imgui.click("Cancel");
+    drawPage();
+    EXPECT_FALSE(solmaraManager.capturing);
+    EXPECT_EQ(solmaraManager.toggleBinding.get().text, "F3");
     EXPECT_FALSE(std::filesystem::exists(settingsFileName));
 }
 

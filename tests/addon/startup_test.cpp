@@ -5,8 +5,11 @@
 #include "addresses/startup_blocks.h"
 #include "camera/game_camera.h"
 #include "game/light_class.h"
+#include "lightsets/light_sets.h"
+#include "platform/temporary_names.h"
 #include "settings/lights_off_key.h"
 #include "settings/published_picture_settings.h"
+#include "settings/settings_store.h"
 #include "support/picture_settings_print.h"
 #include "support/scratch_directory.h"
 
@@ -16,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +116,35 @@ TEST_F(Startup, TheLightsOffKeyComesFromTheSettingsFileAndThereIsNoneWithout) {
     EXPECT_FALSE(binding.alt || binding.shift);
     EXPECT_EQ(binding.text, "Ctrl + L");
     EXPECT_EQ(solmaraManager.toggleBinding.get().text, "Ctrl + Shift + F5");
+}
+
+// What saves cut short by a killed game left behind goes at start-up, before anything is saved anew: the
+// light sets' and the settings file's, and nothing else.
+TEST_F(Startup, RemovesTheLeftoversOfSavesCutShortAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto leftover = [](const std::string& file, std::uint64_t process) {
+        return platform::temporaryName(file, process, 1);
+    };
+    const std::uint64_t killed = platform::currentProcessNumber() + 7;
+    fs::create_directories(lightSetFolder);
+    const std::vector<std::string> removed = {std::string(lightSetFolder) + "/" +
+                                                  leftover("Last session.ini", killed),
+                                              leftover(settingsFileName, killed)};
+    const std::vector<std::string> kept = {leftover("Other.ini", killed),
+                                           std::string(settingsFileName) + ".tmp",
+                                           leftover(settingsFileName, platform::currentProcessNumber())};
+    for (const std::vector<std::string>* names : {&removed, &kept}) {
+        for (const std::string& name : *names) {
+            testing_support::writeBytes(name, "ToggleKey=1912602624\r\n");
+        }
+    }
+    runStartup(solmaraManager);
+    for (const std::string& name : removed) {
+        EXPECT_FALSE(fs::exists(name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(fs::exists(name)) << name;
+    }
 }
 
 } // namespace

@@ -86,12 +86,12 @@ TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, UndoBringsTheRemovedL
     EXPECT_GT(largestDifference(replay.world("35-markers-hidden"), replay.world("36-red-light-removed")), 20);
 }
 
-TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ANamedLightShowsItsNameInItsRowAndEditorTitle) {
+// Typed key by key, the whole name is the light's; its editor keeps its title, and with it its window.
+TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ANameTypedKeyByKeyShowsInItsRowAndKeepsItsEditor) {
     const StepRecord& named = replay.shot("39-area-light-named");
     EXPECT_TRUE(shows(named, "Warm fill"));
     EXPECT_FALSE(shows(named, "Light 3"));
-    EXPECT_NE(std::find(named.windows.begin(), named.windows.end(), "Edit Warm fill###Edit light 3##"),
-              named.windows.end());
+    EXPECT_NE(std::find(named.windows.begin(), named.windows.end(), "Edit light 3##"), named.windows.end());
 }
 
 TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, ADragIsOneStepThatCtrlZTakesBackAndCtrlYRedoes) {

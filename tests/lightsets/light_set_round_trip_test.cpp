@@ -175,17 +175,22 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
-// Names, as the editor takes them, come back from a set; the blanks around one are not kept by the file.
+// Names, as the editor takes them, come back from a set exactly, whatever they begin or end with: the
+// file's reading drops blanks, '=' and ':' at the ends of a line, and takes ';', '#' and '[' at its start
+// for a comment or a section.
 struct NameCase {
     const char* what;
     std::string name;
-    std::string loaded;
 };
+
+void PrintTo(const NameCase& name, std::ostream* out) {
+    *out << name.what;
+}
 
 class ANamedLightsRoundTrip : public lightsets_testing::LightSetsInTheGame,
                               public testing::WithParamInterface<NameCase> {};
 
-TEST_P(ANamedLightsRoundTrip, BringsTheNameBackBesideAnUnnamedLight) {
+TEST_P(ANamedLightsRoundTrip, BringsTheNameBackExactlyBesideAnUnnamedLight) {
     createdLight();
     createdLight();
     lightList[1].name = GetParam().name;
@@ -194,17 +199,41 @@ TEST_P(ANamedLightsRoundTrip, BringsTheNameBackBesideAnUnnamedLight) {
     ASSERT_THAT(loadLightSet("named"), testing::ElementsAre("Solmara Addon: Loaded 2 lights from named."));
     ASSERT_EQ(lightList.size(), 2u);
     EXPECT_EQ(lightList[0].name, "");
-    EXPECT_EQ(lightList[1].name, GetParam().loaded);
+    EXPECT_EQ(lightList[1].name, GetParam().name);
 }
+
+const std::string lightBulb = "\xF0\x9F\x92\xA1"; // one character of four bytes
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ANamedLightsRoundTrip,
-    testing::Values(NameCase{"Plain", "Key light", "Key light"},
-                    NameCase{"SixtyFourCharactersOfFourBytes", repeated("\xF0\x9F\x92\xA1", 64),
-                             repeated("\xF0\x9F\x92\xA1", 64)},
-                    NameCase{"WithTheFilesOwnMarks", "[rim] = back; #2", "[rim] = back; #2"},
-                    NameCase{"BlanksAround", "  fill  ", "fill"}),
+    testing::Values(
+        NameCase{"Plain", "Key light"}, NameCase{"SixtyFourCharactersOfFourBytes", repeated(lightBulb, 64)},
+        NameCase{"SixtyFourCharactersEndingInAColon", repeated(lightBulb, 63) + ":"},
+        NameCase{"WithTheFilesOwnMarks", "[rim] = back; #2"}, NameCase{"BlanksAround", "  fill  "},
+        NameCase{"OneBlank", " "}, NameCase{"EndsInAColon", "Key:"}, NameCase{"EndsInAnEqualsSign", "Fill ="},
+        NameCase{"EndsInBoth", "Rim =:"}, NameCase{"AnEqualsSign", "="}, NameCase{"AColon", ":"},
+        NameCase{"BeginsWithSeparators", "=: back"}, NameCase{"BeginsWithABlank", " Key"},
+        NameCase{"EndsInABlank", "Key "}, NameCase{"ASection", "[Key]"}, NameCase{"AnOpeningBracket", "["},
+        NameCase{"AClosingBracket", "]"}, NameCase{"BeginsWithASemicolon", ";Key"},
+        NameCase{"BeginsWithAHash", "#Key"}, NameCase{"EndsInCommentMarks", "Key ;#"},
+        NameCase{"InQuotes", "\"Hero\""}, NameCase{"AQuote", "\""}, NameCase{"TwoQuotes", "\"\""},
+        NameCase{"QuotesAndBlanks", "\" Hero \""}),
     [](const testing::TestParamInfo<NameCase>& param) { return std::string(param.param.what); });
+
+// Sets written before names were kept exactly load as they did: a name's blanks around it and the '=' and
+// ':' at its end were lost. A hand may quote a name to keep them.
+TEST_F(ALightSetRoundTrip, LoadsNamesOfSetsWrittenBeforeAsBeforeAndAQuotedNameExactly) {
+    std::filesystem::create_directories(lightSetFolder);
+    testing_support::writeBytes(lightSetPath("earlier"),
+                                "[Light 1]\r\nName=  fill  \r\nType=Point\r\n[Light 2]\r\nName=Rim =:\r\n"
+                                "Type=Point\r\n[Light 3]\r\nName=  \" Key: \"  \r\nType=Point\r\n");
+    EXPECT_THAT(loadLightSet("earlier"),
+                testing::ElementsAre("Solmara Addon: Loaded 3 lights from earlier."));
+    ASSERT_EQ(lightList.size(), 3u);
+    EXPECT_EQ(lightList[0].name, "fill");
+    EXPECT_EQ(lightList[1].name, "Rim");
+    EXPECT_EQ(lightList[2].name, " Key: ");
+}
 
 // A set written before lights had names, and names a hand made that no light can have.
 TEST_F(ALightSetRoundTrip, LoadsASetWithoutNamesAsBeforeAndLeavesOutANameNoLightCanHave) {

@@ -1,6 +1,7 @@
 // The lights-off key in the settings file: none until one is chosen, then its line after ToggleKey's, which
 // stays as it was; loaded as the toggle shortcut is, with no default; kept by both captures' saves.
 
+#include "memory/log_capture.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/key_capture.h"
 #include "settings/lights_off_key.h"
@@ -9,6 +10,7 @@
 #include "support/scratch_directory.h"
 #include "support/settings_file_text.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -108,7 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
                  shortcut(0x4C, false, true), shortcut(0x74, false, true, true)},
         LoadCase{"AltOemTildeAboveTheSignedRange", "LightsOffKey=3221291008\r\n", shortcut(0xC0, true), f3()},
         LoadCase{"OtherCaseAndBlanks", "lightsoffkey = 1275068416\n", shortcut(0x4C), f3()},
-        LoadCase{"AltWithoutAKey", "LightsOffKey=65536\r\n", shortcut(0, true), f3()},
+        // The capture's rules: what it never takes is no key.
+        LoadCase{"AltWithoutAKeyIsNone", "LightsOffKey=65536\r\n", noKey(), f3()},
+        LoadCase{"ShiftWithoutAKeyIsNone", "LightsOffKey=1\r\n", noKey(), f3()},
+        LoadCase{"LeftMouseIsNone", "ToggleKey=1912602624\r\nLightsOffKey=16777216\r\n", noKey(), f3()},
+        LoadCase{"RightMouseWithCtrlIsNone", "LightsOffKey=33554688\r\n", noKey(), f3()},
+        LoadCase{"CancelIsNone", "LightsOffKey=50331648\r\n", noKey(), f3()},
+        LoadCase{"ShiftAloneIsNone", "LightsOffKey=268435456\r\n", noKey(), f3()},
+        // Nor a key that would fire together with the toggle shortcut; F3 beside another one is a key.
+        LoadCase{"F3BesideF3IsNone", "LightsOffKey=1912602624\r\n", noKey(), f3()},
+        LoadCase{"ShiftF3BesideF3IsNone", "ToggleKey=1912602624\r\nLightsOffKey=1912602625\r\n", noKey(),
+                 f3()},
+        LoadCase{"F3BesideShiftF3IsNone", "ToggleKey=1912602625\r\nLightsOffKey=1912602624\r\n", noKey(),
+                 shortcut(0x72, false, false, true)},
+        LoadCase{"F3BesideF4", "ToggleKey=1929379840\r\nLightsOffKey=1912602624\r\n", shortcut(0x72),
+                 shortcut(0x73)},
+        LoadCase{"CtrlF3BesideShiftF3", "ToggleKey=1912602625\r\nLightsOffKey=1912602880\r\n",
+                 shortcut(0x72, false, true), shortcut(0x72, false, false, true)},
         LoadCase{"ZeroIsNone", "LightsOffKey=0\r\n", noKey(), f3()},
         LoadCase{"MinusOneIsNone", "LightsOffKey=-1\r\n", noKey(), f3()},
         LoadCase{"NoValueIsNone", "LightsOffKey=\r\n", noKey(), f3()},
@@ -145,8 +163,30 @@ TEST_P(LightsOffKeyRoundTrip, LoadsBackTheSavedKeyAndTheToggleShortcutBesideIt) 
 
 INSTANTIATE_TEST_SUITE_P(Keys, LightsOffKeyRoundTrip,
                          testing::Values(noKey(), shortcut(0x4C), shortcut(0xC0, true), shortcut(0x80),
-                                         shortcut(0xFF, true, true, true), shortcut(0x72, false, true),
-                                         shortcut(0, false, false, true)));
+                                         shortcut(0xFF, true, true, true), shortcut(0x72, false, true)));
+
+// A value the loader refuses is said in the log, with the value as the file has it.
+TEST(ALightsOffKeyTheLoaderRefuses, IsNamedInTheLogWithWhy) {
+    memory_testing::LogCapture log; // the working directory from here on
+    testing::internal::CaptureStdout();
+    writeBytes(settingsFileName, "ToggleKey=1912602624\r\nLightsOffKey=16777216\r\n");
+    KeyBinding toggle = f3();
+    PictureSettings picture;
+    KeyBinding lightsOff;
+    loadSettings(toggle, picture, lightsOff);
+    writeBytes(settingsFileName, "ToggleKey=1912602624\r\nLightsOffKey=1912602625\r\n");
+    loadSettings(toggle, picture, lightsOff);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(isSameShortcut(lightsOff, noKey()));
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre(
+                    memory_testing::infoLine("LightsOffKey=16777216 in SolmaraAddon.ini: Left Mouse "
+                                             "cannot be the lights-off key: mouse buttons and "
+                                             "modifiers alone never are. There is no lights-off key."),
+                    memory_testing::infoLine("LightsOffKey=1912602625 in SolmaraAddon.ini: Shift + F3 "
+                                             "and the key shortcut F3 would fire together; choose "
+                                             "another lights-off key. There is no lights-off key.")));
+}
 
 TEST(TheLightsOffKeysText, IsNoneWithoutAKeyOrModifierAndTheShortcutsOwnOtherwise) {
     EXPECT_EQ(lightsOffKeyText(KeyBinding{}), "None");
@@ -173,7 +213,7 @@ protected:
 TEST_F(LightsOffKeyCapture, OkWithAKeyMakesItTheLightsOffKeyAndStoresItBesideTheShortcutInForce) {
     captureFrame({0x4C, 17});
     captureFrame({}); // letting go keeps the capture
-    finishLightsOffCapture(true, capturing, pending, lightsOff, toggle);
+    EXPECT_EQ(finishLightsOffCapture(true, capturing, pending, lightsOff, toggle), "");
     EXPECT_FALSE(capturing);
     EXPECT_EQ(pending.text, "Press a key");
     EXPECT_TRUE(isSameShortcut(lightsOff, shortcut(0x4C, false, true)));
@@ -186,11 +226,11 @@ TEST_F(LightsOffKeyCapture, OkWithAKeyMakesItTheLightsOffKeyAndStoresItBesideThe
 
 TEST_F(LightsOffKeyCapture, CancelOrOkWithoutAKeyChangesAndStoresNothing) {
     captureFrame({0x4C});
-    finishLightsOffCapture(false, capturing, pending, lightsOff, toggle);
+    EXPECT_EQ(finishLightsOffCapture(false, capturing, pending, lightsOff, toggle), "");
     EXPECT_TRUE(isSameShortcut(lightsOff, noKey()));
     capturing = true;
     captureFrame({0x01, 0x02, 16}); // mouse buttons and a modifier alone are never the key
-    finishLightsOffCapture(true, capturing, pending, lightsOff, toggle);
+    EXPECT_EQ(finishLightsOffCapture(true, capturing, pending, lightsOff, toggle), "");
     EXPECT_TRUE(isSameShortcut(lightsOff, noKey()));
     EXPECT_FALSE(capturing);
     EXPECT_FALSE(std::filesystem::exists(settingsFileName));

@@ -31,6 +31,7 @@ enum class StepKind {
     drag,
     close,
     set,
+    type,
     move,
     turn,
     place,
@@ -46,7 +47,7 @@ struct ScriptStep {
     StepKind kind = StepKind::wait;
     int line = 0;
     std::string text;                // label, window name, screenshot name, direction
-    std::vector<std::string> values; // set's values, pick-markers' labels
+    std::vector<std::string> values; // set's values; type's text, in words; pick-markers' labels
     int occurrence = 1;
     int frames = 1;
     unsigned keyCode = 0;

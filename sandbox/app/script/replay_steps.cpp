@@ -90,7 +90,7 @@ void describeHold(const ScriptStep& step, std::ostream& out) {
     out << "hold " << step.text << ' ' << step.frames;
 }
 
-// click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE...
+// click "LABEL" [@N], close "WINDOW", set "LABEL" [@N] VALUE..., type "LABEL" [@N] TEXT...
 
 // [SECTION] click, close and set
 bool parseLabelled(const LineReader& line, ScriptStep& step) {
@@ -171,7 +171,7 @@ void describeClose(const ScriptStep& step, std::ostream& out) {
 }
 
 void describeSet(const ScriptStep& step, std::ostream& out) {
-    out << "set " << quoted(step.text) << nth(step.occurrence);
+    out << (step.kind == StepKind::type ? "type " : "set ") << quoted(step.text) << nth(step.occurrence);
     for (const std::string& value : step.values) {
         out << ' ' << value;
     }
@@ -306,6 +306,11 @@ constexpr StepKindEntry kinds[] = {
      {"set", "set \"LABEL\" [@N] VALUE...", false},
      parseLabelled,
      step_runs::set,
+     describeSet},
+    {StepKind::type,
+     {"type", "type \"LABEL\" [@N] TEXT...", false},
+     parseLabelled,
+     step_runs::type,
      describeSet},
     {StepKind::move,
      {"move", "move forward|back|right|left|up|down METRES [over FRAMES]", false},

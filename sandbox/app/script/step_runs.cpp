@@ -52,6 +52,15 @@ Result<> set(ReplayStage& stage, const ScriptStep& step) {
     return stage.world().set(widgetOf(step), step.values);
 }
 
+// The values joined by one blank, as set joins a text field's, typed one character a frame.
+Result<> type(ReplayStage& stage, const ScriptStep& step) {
+    std::string text;
+    for (const std::string& value : step.values) {
+        text += (text.empty() ? "" : " ") + value;
+    }
+    return stage.world().type(widgetOf(step), text);
+}
+
 // A share of the amount each frame: metres along the camera's axes, or degrees about them.
 Result<> motion(ReplayStage& stage, const ScriptStep& step) {
     const float share = step.amount / static_cast<float>(step.frames);

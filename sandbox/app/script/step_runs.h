@@ -18,6 +18,7 @@ Result<> hover(ReplayStage& stage, const ScriptStep& step);
 Result<> drag(ReplayStage& stage, const ScriptStep& step);
 Result<> close(ReplayStage& stage, const ScriptStep& step);
 Result<> set(ReplayStage& stage, const ScriptStep& step);
+Result<> type(ReplayStage& stage, const ScriptStep& step);
 Result<> motion(ReplayStage& stage, const ScriptStep& step); // move and turn
 Result<> place(ReplayStage& stage, const ScriptStep& step);
 Result<> scroll(ReplayStage& stage, const ScriptStep& step);

@@ -7,6 +7,7 @@
 #include "sandbox/app/window/key_hints.h"
 #include "sandbox/app/window/window_input.h"
 #include "sandbox/app/world_options.h"
+#include "sandbox/standins/imgui/host_style.h"
 #include "sandbox/standins/imgui/real_imgui_table.h"
 #include "sandbox/standins/world/world.h"
 
@@ -124,6 +125,7 @@ Result<> runInWindow(GLFWwindow* window, const ScriptSettings& settings) {
     Result<std::unique_ptr<WorldRenderer>> renderer = WorldRenderer::create(&lookUp);
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
+    applyHostStyle(ImGui::GetStyle());
     World world;
     WindowInput input;
     windowInput = &input;

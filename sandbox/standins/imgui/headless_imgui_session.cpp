@@ -1,5 +1,6 @@
 #include "sandbox/standins/imgui/headless_imgui_session.h"
 
+#include "sandbox/standins/imgui/host_style.h"
 #include "sandbox/standins/imgui/real_imgui_table.h"
 
 #include <algorithm>
@@ -25,6 +26,17 @@ void mapKeys(ImGuiIO& io) {
     }
 }
 
+// The bytes of the UTF-8 character that begins with this byte (a stray continuation byte alone).
+std::size_t characterLength(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
 } // namespace
 
 HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
@@ -37,6 +49,7 @@ HeadlessImGuiSession::HeadlessImGuiSession(ImVec2 displaySize, float deltaTime)
     io.DisplaySize = displaySize;
     io.DeltaTime = deltaTime;
     io.UserData = this; // how the session's entries find it
+    applyHostStyle(ImGui::GetStyle());
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -56,6 +69,12 @@ void HeadlessImGuiSession::frame(const std::function<void()>& draw) {
     io.KeyCtrl = keysDown_[0x11] || keysDown_[0xA2] || keysDown_[0xA3];
     io.KeyShift = keysDown_[0x10] || keysDown_[0xA0] || keysDown_[0xA1];
     io.KeyAlt = keysDown_[0x12] || keysDown_[0xA4] || keysDown_[0xA5];
+    if (typingPending()) {
+        const std::size_t length = std::min(characterLength(static_cast<unsigned char>(typing_[typedUpTo_])),
+                                            typing_.size() - typedUpTo_);
+        io.AddInputCharactersUTF8(typing_.substr(typedUpTo_, length).c_str());
+        typedUpTo_ += length;
+    }
     pointer_.feed(io); // after the keyboard: a drag with Shift holds it whatever the keys say
     if (wheel_) {      // Dear ImGui clears the wheel at the end of the frame
         io.MousePos = wheel_->first;
@@ -112,6 +131,18 @@ void HeadlessImGuiSession::dragAt(ImVec2 place, ImVec2 by, DragManner manner) {
 void HeadlessImGuiSession::setValue(std::string label, int occurrence, std::vector<std::string> values) {
     setting_ = Setting{WidgetName{std::move(label), occurrence}, std::move(values)};
     settingOutcome_ = {};
+}
+
+void HeadlessImGuiSession::typeText(const std::string& text) {
+    typing_ = text;
+    typedUpTo_ = 0;
+}
+
+void HeadlessImGuiSession::setClipboardText(const std::string& text) {
+    ImGuiContext* const current = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui::SetClipboardText(text.c_str());
+    ImGui::SetCurrentContext(current);
 }
 
 void HeadlessImGuiSession::setKeyDown(unsigned virtualKey, bool down) {

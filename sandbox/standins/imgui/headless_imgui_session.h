@@ -85,6 +85,14 @@ public:
     // modifiers, and the keys that Dear ImGui names mapped to their codes.
     void setKeyDown(unsigned virtualKey, bool down);
 
+    // Characters typed on the keyboard, one a frame from the next frame on (a character of several UTF-8
+    // bytes in one), given to Dear ImGui as a host's backend gives it what a player types: into whatever
+    // widget has the keyboard then.
+    void typeText(const std::string& text);
+    bool typingPending() const noexcept { return typedUpTo_ < typing_.size(); }
+    // What Ctrl+V pastes.
+    void setClipboardText(const std::string& text);
+
     // The texts (tooltips' too), and the buttons' labels, the last frame drew, in order.
     const std::vector<std::string>& texts() const noexcept { return texts_; }
     const std::vector<std::string>& buttons() const noexcept { return buttons_; }
@@ -107,6 +115,8 @@ private:
     SessionPointer pointer_;
     std::optional<Setting> setting_;
     bool keysDown_[256] = {};
+    std::string typing_;
+    std::size_t typedUpTo_ = 0;
     std::optional<std::pair<ImVec2, float>> wheel_;
     Result<> settingOutcome_;
     std::vector<std::string> texts_;

@@ -119,6 +119,23 @@ void ImDrawList_AddText(ImDrawList* list, const ImVec2& pos, ImU32 col, const ch
 
 void SetCursorScreenPos(const ImVec2& pos) {
     state().record("SetCursorScreenPos " + vec2(pos));
+    state().cursor = pos;
+}
+
+// In the window's coordinates, every window standing where Dear ImGui puts a new one.
+float GetCursorPosX() {
+    state().record("GetCursorPosX");
+    return state().cursor.x - state().windowPos.x;
+}
+
+float GetCursorPosY() {
+    state().record("GetCursorPosY");
+    return state().cursor.y - state().windowPos.y;
+}
+
+void SetCursorPos(const ImVec2& local_pos) {
+    state().record("SetCursorPos " + vec2(local_pos));
+    state().cursor = ImVec2(state().windowPos.x + local_pos.x, state().windowPos.y + local_pos.y);
 }
 
 // Clicked, hovered and held as the script says, like any widget.

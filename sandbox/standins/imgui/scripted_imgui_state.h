@@ -79,6 +79,9 @@ struct ScriptedImGuiTable::State {
     IoBlock io;
     double time = 0.0;
     float windowWidth = 400.0f;
+    float windowHeight = 300.0f;
+    host::imgui::ImVec2 windowPos{60.0f, 60.0f}; // of every window: where Dear ImGui puts a new one
+    host::imgui::ImVec2 cursor;                  // on the screen, as SetCursorScreenPos leaves it
     int frame = 1;
 
     std::vector<std::string> lines;

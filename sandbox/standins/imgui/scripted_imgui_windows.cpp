@@ -47,6 +47,8 @@ bool Begin(const char* name, bool* p_open, ImGuiWindowFlags flags) {
         *p_open = false;
     }
     s.scopes.push_back(Scope{name, false, "", {}, 0});
+    // The cursor starts inside the window, below its title bar, as Dear ImGui's own does.
+    s.cursor = ImVec2(s.windowPos.x + 8.0f, s.windowPos.y + 27.0f);
     return !s.takeByName(s.collapsed, name);
 }
 
@@ -78,6 +80,21 @@ void SetNextWindowBgAlpha(float alpha) {
 float GetWindowWidth() {
     state().record("GetWindowWidth");
     return state().windowWidth;
+}
+
+float GetWindowHeight() {
+    state().record("GetWindowHeight");
+    return state().windowHeight;
+}
+
+float GetScrollY() {
+    state().record("GetScrollY");
+    return 0.0f;
+}
+
+float GetTextLineHeightWithSpacing() {
+    state().record("GetTextLineHeightWithSpacing");
+    return 17.0f; // Dear ImGui's own font, 13 pixels, and its spacing of 4
 }
 
 // [SECTION] Item widths and IDs

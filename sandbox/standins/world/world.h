@@ -119,7 +119,13 @@ public:
     Result<> releaseMouse();
     bool mouseHeld() const noexcept { return session_ && session_->mouseHeld(); }
     Result<> set(const WidgetName& widget, std::vector<std::string> values);
+    // The field clicked, which gives it the keyboard (and puts the cursor where it clicks: after a short
+    // text), then the text typed into it one character a frame, as a hand types it; the field keeps the
+    // keyboard afterwards. typeKeys types without the click, into whatever has the keyboard.
     Result<> type(const WidgetName& field, const std::string& text);
+    void typeKeys(const std::string& text);
+    // What Ctrl+V pastes.
+    void setClipboardText(const std::string& text);
     // Down in one frame, up in the next; the modifiers (such as Control) held from that frame on until the
     // key is up, and let go in the frame after.
     void press(unsigned keyCode, const std::vector<unsigned>& modifiers = {});

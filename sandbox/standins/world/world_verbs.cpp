@@ -192,7 +192,31 @@ Result<> World::set(const WidgetName& widget, std::vector<std::string> values) {
 }
 
 Result<> World::type(const WidgetName& field, const std::string& text) {
-    return set(field, {text});
+    if (!session_) {
+        return failure(notHeadless);
+    }
+    if (Result<> clicked = click(field); !clicked) {
+        return failure("no field \"" + field.label + "\" to type into");
+    }
+    typeKeys(text);
+    return {};
+}
+
+void World::typeKeys(const std::string& text) {
+    if (!session_) {
+        return;
+    }
+    session_->typeText(text);
+    while (session_->typingPending()) {
+        frame();
+    }
+    frame(); // what the last key did shows in the next frame
+}
+
+void World::setClipboardText(const std::string& text) {
+    if (session_) {
+        session_->setClipboardText(text);
+    }
 }
 
 void World::press(unsigned keyCode, const std::vector<unsigned>& modifiers) {

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +206,29 @@ TEST_F(PhotographersControls, AnUndoneUnstickPutsTheLightBackAtItsPlaceBesideThe
     const std::array<double, 3> now = offsetFromTheCamera(camera, *lightList[2].component);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(now[i], whenStuck[i], 1e-4) << "axis " << i;
+    }
+}
+
+// Stuck in the lens (the Key light) or at its place (Light 1), carried by the camera on a walk of 10 units,
+// a light that the undo unsticks stands again where it stood when it was stuck, bit for bit.
+TEST_F(PhotographersControls, AnUndoneStickPutsTheLightBackWhereItWasWhenItWasStuck) {
+    REDEngine::CameraSystem& camera = game.cameraSystem();
+    for (const std::size_t place : {std::size_t{1}, std::size_t{0}}) {
+        SCOPED_TRACE(lightList[place].name.empty() ? "Light 1" : lightList[place].name);
+        entLightComponent& light = *lightList[place].component;
+        const std::vector<std::int32_t> position(std::begin(light.position), std::end(light.position));
+        const std::vector<float> orientation(std::begin(light.orientation), std::end(light.orientation));
+        tick(place, StickChoice::stickToCamera);
+        for (int walked = 1; walked <= 10; ++walked) {
+            camera.position[1] += stepsPerUnit;
+            ASSERT_TRUE(SolmaraAddon::followCamera(lightList[place], &camera));
+        }
+        ASSERT_NE(std::vector<std::int32_t>(std::begin(light.position), std::end(light.position)), position);
+        ASSERT_EQ(lightHistory.undo().result, HistoryOutcome::Result::done);
+        EXPECT_FALSE(lightList[place].stickToCamera);
+        EXPECT_EQ(std::vector<std::int32_t>(std::begin(light.position), std::end(light.position)), position);
+        EXPECT_EQ(std::memcmp(light.orientation, orientation.data(), sizeof light.orientation), 0);
+        EXPECT_FALSE(SolmaraAddon::followCamera(lightList[place], &camera)); // stays there
     }
 }
 

@@ -181,7 +181,8 @@ TEST_F(EditsInTheLightWindow, AWidgetDrawnWithoutAChangeAsksNothingOfDearImGui) 
     EXPECT_FALSE(SolmaraAddon::lightEdits.editing());
 }
 
-// The name field: the row's text and the editor's title show it; 64 characters are a name, a 65th is not.
+// The name field: the row's text shows it, the editor's title stays; 64 characters are a name, a 65th is
+// not taken, and a longer paste keeps its first 64, each time with a word.
 TEST_F(EditsInTheLightWindow, ANameOfSixtyFourCharactersIsTakenAndASixtyFifthRefusedWithAWord) {
     const std::string longest(64, 'n');
     imgui.setValue("Name", longest);
@@ -189,17 +190,23 @@ TEST_F(EditsInTheLightWindow, ANameOfSixtyFourCharactersIsTakenAndASixtyFifthRef
     EXPECT_EQ(lightList[1].name, longest);
     drawWindow();
     EXPECT_TRUE(drew("TextUnformatted \"" + longest + "\""));
-    EXPECT_TRUE(drew("Begin \"Edit " + longest + "###Edit light 2##\" p_open=true flags=64"));
+    EXPECT_TRUE(drew("Begin \"Edit light 2##\" p_open=true flags=64"));
 
     imgui.hold("Name");
     imgui.setValue("Name", longest + "x");
     drawWindow();
     EXPECT_EQ(lightList[1].name, longest);
     EXPECT_TRUE(drew("Text \"A name has at most 64 characters.\" fmt=\"%s\""));
+    imgui.setValue("Name", "Rim" + std::string(100, 'x')); // pasted over the name
+    drawWindow();
+    EXPECT_EQ(lightList[1].name, "Rim" + std::string(61, 'x'));
+    EXPECT_TRUE(drew("Text \"A name has at most 64 characters.\" fmt=\"%s\""));
+    EXPECT_TRUE(drew("Begin \"Edit light 2##\" p_open=true flags=64"));
     drawWindow(); // let go: the field shows the name the light has
     drawWindow();
     EXPECT_FALSE(drew("Text \"A name has at most 64 characters.\" fmt=\"%s\""));
-    EXPECT_THAT(steps(), ElementsAre("rename Light 2")); // the refused text is no step
+    // The refused character is no step; the paste's cut name is a rename of its own.
+    EXPECT_THAT(steps(), ElementsAre("rename Light 2", "rename " + longest));
 }
 
 TEST_F(EditsInTheLightWindow, ANameTypedKeyByKeyIsOneRenameAndUndoGivesTheNumberBack) {

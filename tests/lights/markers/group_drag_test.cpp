@@ -13,6 +13,7 @@
 #include "lights/markers/group_drag.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/model/follow_at_its_place.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "settings/published_picture_settings.h"
 
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -290,6 +292,42 @@ TEST_F(PickedLightsInThePicture, ALightStuckToTheCameraFollowsItAndIsLeftOutOfTh
     overlayFrame();
     ASSERT_EQ(lightHistory.undoCount(), 1u);
     EXPECT_EQ(lightHistory.nextUndo(), "move 2 lights");
+}
+
+TEST_F(PickedLightsInThePicture, ALightFollowingAtItsPlaceMovesWithThemAndItsPlaceBesideTheCameraToo) {
+    addThreeLights();
+    LightRecord& following = lightList[2];
+    following.followAtItsPlace = true;
+    following.stickToCamera = true;
+    ASSERT_TRUE(takeCameraRelativePose(following, &game.cameraSystem()));
+    const std::optional<CameraRelativePose> placeBefore = following.cameraRelativePose;
+    pickAll();
+    overlayFrame(); // placed beside the camera from its place, as in every frame
+    const std::vector<Bytes> before = everyLightsBytes();
+    const std::int64_t offset = std::int64_t{readLightPosition(*following.component)[0]} -
+                                readLightPosition(*lightList[0].component)[0];
+
+    holdLightOneAt({{625, 562.5f}, {700, 500}, {720, 480}});
+    EXPECT_EQ(std::int64_t{readLightPosition(*following.component)[0]} -
+                  readLightPosition(*lightList[0].component)[0],
+              offset)
+        << "placed from its new place beside the camera, frame after frame";
+    ASSERT_TRUE(following.cameraRelativePose);
+    EXPECT_NE(following.cameraRelativePose->offset, placeBefore->offset);
+    game.clearCalls();
+    host.setPressed(escapeKey, true);
+    holdLightOneAt({{720, 480}});
+    EXPECT_EQ(everyLightsBytes(), before);
+    EXPECT_EQ(following.cameraRelativePose, placeBefore) << "Esc puts its place back, bit for bit";
+    overlayFrame(); // let go: nothing recorded
+    EXPECT_EQ(lightHistory.undoCount(), 0u);
+
+    holdLightOneAt({{625, 562.5f}, {700, 500}});
+    overlayFrame();
+    ASSERT_EQ(lightHistory.nextUndo(), "move 3 lights");
+    static_cast<void>(lightHistory.undo());
+    EXPECT_EQ(everyLightsBytes(), before);
+    EXPECT_EQ(following.cameraRelativePose, placeBefore);
 }
 
 TEST(AGroupOfLights, MovedOutOfTheFixedPointRangeStaysWhereItIsAndTurnedByNothingIsBitForBitItself) {

@@ -9,10 +9,12 @@
 
 #include "camera/camera_tools_block.h"
 #include "lights/geometry/light_position.h"
+#include "lights/history/control_steps.h"
 #include "lights/history/light_history.h"
 #include "lights/history/light_steps.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
+#include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_name.h"
 #include "sandbox/standins/host/stand_in_runtime.h"
 #include "sandbox/standins/imgui/imgui_transcript_text.h"
@@ -362,6 +364,67 @@ TEST_F(LightsInThePicture, ADragMovesTheLightOnceInEachFrameThatMovedItAndIsOneS
     EXPECT_TRUE(lightList[0].editorOpen);
     static_cast<void>(lightHistory.undo());
     EXPECT_EQ(readLightPosition(*lightList[0].component), start);
+}
+
+// A light that follows the camera at its place has its marker, and a drag of it moves its place beside the
+// camera: the camera carries it on from where it was dropped. Letting go is one step, which undoes to its
+// place of before; Esc during a drag puts that place back.
+TEST_F(LightsInThePicture, ADragOfALightFollowingAtItsPlaceMovesItsPlaceBesideTheCameraAsOneStep) {
+    addThreeLights();
+    LightRecord& record = lightList[0];
+    REDEngine::CameraSystem& cameraSystem = game.cameraSystem();
+    tickStickChoice(record, StickChoice::followAtItsPlace, true, &cameraSystem);
+    tickStickChoice(record, StickChoice::stickToCamera, true, &cameraSystem);
+    ASSERT_TRUE(record.cameraRelativePose);
+    const CameraRelativePose before = *record.cameraRelativePose;
+    lightHistory.forget();
+    const auto appearsAt = [&](PicturePoint place) {
+        const auto pixel = sandbox::project(pose(), lens(), worldOf(readLightPosition(*record.component)));
+        return pixel && std::abs(static_cast<float>(pixel->x) + 0.5f - place.x) <= 1.0f &&
+               std::abs(static_cast<float>(pixel->y) + 0.5f - place.y) <= 1.0f;
+    };
+    // The camera walks; the light walks with it, its marker where it was in the picture.
+    const auto walk = [&](std::int32_t steps) {
+        cameraSystem.position[0] += steps;
+        ASSERT_TRUE(followCamera(record, &cameraSystem));
+        overlayFrame();
+    };
+    walk(50000);
+    ASSERT_TRUE(appearsAt({625, 562.5f}));
+
+    for (const PicturePoint mouse :
+         {PicturePoint{625, 562.5f}, PicturePoint{700, 500}, PicturePoint{720, 480}}) {
+        moveMouse(mouse.x, mouse.y);
+        imgui.hold("Light 1##marker");
+        overlayFrame();
+        EXPECT_TRUE(appearsAt(mouse));
+    }
+    overlayFrame(); // let go
+    ASSERT_EQ(lightHistory.undoCount(), 1u);
+    EXPECT_EQ(lightHistory.nextUndo(), "move Light 1");
+    walk(-120000);
+    EXPECT_TRUE(appearsAt({720, 480})) << "carried on from where it was dropped";
+
+    static_cast<void>(lightHistory.undo());
+    ASSERT_TRUE(record.cameraRelativePose);
+    EXPECT_TRUE(*record.cameraRelativePose == before);
+    walk(30000);
+    EXPECT_TRUE(appearsAt({625, 562.5f})) << "back at its place beside the camera";
+
+    // Esc puts its place back too, and nothing is recorded.
+    for (const PicturePoint mouse : {PicturePoint{625, 562.5f}, PicturePoint{800, 620}}) {
+        moveMouse(mouse.x, mouse.y);
+        imgui.hold("Light 1##marker");
+        overlayFrame();
+    }
+    host.setPressed(escapeKey, true);
+    imgui.hold("Light 1##marker");
+    overlayFrame();
+    overlayFrame();
+    EXPECT_TRUE(*record.cameraRelativePose == before);
+    walk(10000);
+    EXPECT_TRUE(appearsAt({625, 562.5f}));
+    EXPECT_EQ(lightHistory.undoCount(), 0u);
 }
 
 TEST_F(LightsInThePicture, EscDuringADragPutsThePositionsBytesBackAndRecordsNothing) {

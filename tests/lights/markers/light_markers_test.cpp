@@ -103,6 +103,22 @@ TEST_F(LightMarkers, LeaveOutLightsStuckToTheCameraAtTheCameraOrWithoutAComponen
     EXPECT_EQ(markers[0].number, 4);
 }
 
+// A light stuck to the camera at its place stands in the picture, beside the camera, and has its marker; one
+// stuck in the lens has none.
+TEST_F(LightMarkers, ShowALightThatFollowsTheCameraAtItsPlace) {
+    LightRecord& inTheLens = add({0, 500, 0});
+    inTheLens.stickToCamera = true;
+    LightRecord& atItsPlace = add({100, 500, 0});
+    atItsPlace.stickToCamera = true;
+    atItsPlace.followAtItsPlace = true;
+    add({0, 500, 0}).followAtItsPlace = true; // not stuck: a light like any other
+    const std::vector<LightMarker> markers = describe();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[0].number, 2);
+    EXPECT_EQ(markers[0].kind, LightMarker::Kind::disc);
+    EXPECT_EQ(markers[1].number, 3);
+}
+
 TEST_F(LightMarkers, ShowALightBehindOrOutsideThePictureAsAnArrowOnTheEdgeTurningItsWay) {
     add({0, -400, 300});  // behind and above
     add({3000, 1000, 0}); // ahead, far to the right

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,15 +60,35 @@ TEST(LightNames, ARefusedNameLeavesTheOldOne) {
     EXPECT_EQ(record.name, "");
 }
 
-TEST(LightNames, TheLabelAndTheEditorTitleShowTheNameAndKeepTheNumber) {
+TEST(LightNames, TheLabelShowsTheNameAndTheEditorTitleKeepsTheNumberWhateverTheName) {
     LightRecord record;
     record.number = 12;
     EXPECT_EQ(SolmaraAddon::lightLabel(record), "Light 12");
     EXPECT_EQ(SolmaraAddon::editorWindowTitle(record), "Edit light 12##");
     record.name = "Key light";
     EXPECT_EQ(SolmaraAddon::lightLabel(record), "Key light");
-    // Dear ImGui shows the part before "##" and takes the window's identity from "###" on.
-    EXPECT_EQ(SolmaraAddon::editorWindowTitle(record), "Edit Key light###Edit light 12##");
+    // Dear ImGui knows a window by its title: one that followed the name would be a new window at each key.
+    EXPECT_EQ(SolmaraAddon::editorWindowTitle(record), "Edit light 12##");
+}
+
+// What the name field takes of a text: the whole of a name, the first 64 characters of a longer paste.
+TEST(LightNames, TheFieldTakesANameWholeAndTheFirstSixtyFourCharactersOfALongerPaste) {
+    const std::string bulb = "\xF0\x9F\x92\xA1";
+    struct Case {
+        std::string text;
+        std::optional<std::string> taken;
+    };
+    for (const Case& c :
+         {Case{"Key light", "Key light"}, Case{"", ""}, Case{repeated("n", 64), repeated("n", 64)},
+          Case{repeated("n", 65), repeated("n", 64)},
+          Case{"Rim" + repeated("x", 300), "Rim" + repeated("x", 61)},
+          Case{repeated(bulb, 70), repeated(bulb, 64)},
+          Case{"Key\tlight" + repeated("x", 70), std::nullopt}, // a control character among the 64
+          Case{repeated("n", 64) + "\xFF", repeated("n", 64)},  // past them, it is cut away
+          Case{"\xC3", std::nullopt}}) {
+        const std::optional<std::string_view> taken = SolmaraAddon::nameTakenFrom(c.text);
+        EXPECT_EQ(taken ? std::optional<std::string>(*taken) : std::nullopt, c.taken) << c.text;
+    }
 }
 
 } // namespace

@@ -124,12 +124,12 @@ TEST_F(TheLightWindowsSteps, APresetAndAnAimInTheEditorAreAStepEach) {
     expectEveryCallAccepted();
 }
 
-TEST_F(TheLightWindowsSteps, ANamedLightShowsItsNameInItsRowAndItsEditorTitle) {
+TEST_F(TheLightWindowsSteps, ANamedLightShowsItsNameInItsRowAndKeepsItsEditorTitle) {
     lightList[1].name = "Key light";
     imgui.click("Edit", 2);
     drawWindow();
     EXPECT_TRUE(transcriptHas("TextUnformatted \"Key light\""));
-    EXPECT_TRUE(transcriptHas("Begin \"Edit Key light###Edit light 2##\" p_open=true flags=64"));
+    EXPECT_TRUE(transcriptHas("Begin \"Edit light 2##\" p_open=true flags=64"));
     EXPECT_TRUE(transcriptHas("TextUnformatted \"Light 3\""));
     imgui.click("X", 2);
     drawWindow();

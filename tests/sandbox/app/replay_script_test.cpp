@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click \"Create light", "the quote at column 7 is not closed"},
         BadLine{"fly away",
                 "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
-                "leave-out-site, wait, press, hold, click, hover, drag, close, set, move, turn, place, "
+                "leave-out-site, wait, press, hold, click, hover, drag, close, set, type, move, turn, place, "
                 "scroll, drag-marker, pick-markers, release, screenshot, expect"},
         BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
         BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
