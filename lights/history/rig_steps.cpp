@@ -2,6 +2,7 @@
 
 #include "lights/history/light_history.h"
 #include "lights/model/light_list.h"
+#include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
 #include "lights/model/light_rigs.h"
 
@@ -90,8 +91,11 @@ bool RigRenaming::typed(RigId rig, std::string_view nameBefore, std::string_view
     if (!open_) {
         open_ = Open{rig, std::string(nameBefore)};
     }
-    const bool taken = renameRig(rig, text);
-    refused_ = taken ? std::nullopt : std::optional(rig);
+    // As a light's name field takes it: a paste longer than a name is cut to its first 64 characters.
+    const std::optional<std::string_view> name = nameTakenFrom(text);
+    const bool taken = name && renameRig(rig, *name);
+    const bool whole = taken && name->size() == text.size();
+    refused_ = whole ? std::nullopt : std::optional(rig);
     return taken;
 }
 

@@ -26,11 +26,12 @@ void dissolveRigAsAStep(RigId rig);
 
 // A rig's name typed into its field: taken into its lights as it is typed, as a light's name is, and one
 // step, "rename Rig 1", from the first key to the end of the typing. A text that cannot be a rig's name (an
-// empty one, a 65th character) is not taken.
+// empty one, a 65th character) is not taken; a longer paste is cut to its first 64 characters, as a light's
+// name field cuts it.
 class RigRenaming {
 public:
     // The field reported a change to `text`; `nameBefore` is the rig's name as the field showed it. Whether
-    // the text was taken.
+    // a name was taken from it.
     [[nodiscard]] bool typed(RigId rig, std::string_view nameBefore, std::string_view text);
     // After the rig's field in each frame: whether the field is still typed into.
     void drawn(RigId rig, bool active);

@@ -243,7 +243,15 @@ TEST_F(RigsInTheLightWindow, ARigsNameIsTypedIntoItsLightsAsOneStepAndAnEmptyOrT
     EXPECT_EQ(lightList[0].rigName, "Key") << "a rig keeps a name";
     EXPECT_THAT(transcript(), Contains("Text \"A rig's name has 1 to 64 characters.\" fmt=\"%s\""));
     imgui.hold("##Rig name");
+    imgui.setValue("##Rig name", std::string("Key"));
+    drawWindow();
+    imgui.hold("##Rig name");
     imgui.setValue("##Rig name", std::string(65, 'a'));
+    drawWindow();
+    EXPECT_EQ(lightList[0].rigName, std::string(64, 'a')) << "a paste cut to its first 64 characters";
+    EXPECT_THAT(transcript(), Contains("Text \"A rig's name has 1 to 64 characters.\" fmt=\"%s\""));
+    imgui.hold("##Rig name");
+    imgui.setValue("##Rig name", std::string("Key"));
     drawWindow();
     EXPECT_EQ(lightList[0].rigName, "Key");
     EXPECT_EQ(lightHistory.undoCount(), 0u) << "nothing recorded while it is typed";
