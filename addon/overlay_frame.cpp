@@ -12,6 +12,7 @@
 #include "lights/model/light_messages.h"
 #include "lights/windows/history_controls.h"
 #include "lights/windows/light_list_window.h"
+#include "lights/windows/pick_keys.h"
 #include "lightsets/automatic_save.h"
 #include "platform/virtual_slot.h"
 #include "settings/lights_off_key.h"
@@ -42,6 +43,7 @@ void onOverlayFrame(host::EffectRuntime* runtime) {
     gui::ImGuiIO& io = gui::GetIO();
     io.MouseDrawCursor = true; // never set back: on hidden frames the host's value stands
     handleHistoryKeys(io);     // Dear ImGui's keyboard, never the runtime's key queries
+    handlePickKeys(io);
     const PictureSettings before = pictureSettings.get();
     // The markers first: a light picked in the picture shows picked in the light window in the same frame.
     const auto* cameraToolsBlock = static_cast<const std::uint8_t*>(getDataFromCameraToolsBuffer());

@@ -7,6 +7,7 @@
 #include "addon/picture_settings_section.h"
 #include "addon/solmara_manager.h"
 #include "addon/startup.h"
+#include "addon/studio_settings_section.h"
 #include "camera/camera_tools_block.h"
 #include "host/gui.h"
 #include "lights/windows/light_list_window.h"
@@ -193,6 +194,7 @@ void drawSettingsPage(host::EffectRuntime* runtime) {
     }
     if (solmaraManager.state.load() == StartupState::Ready) {
         drawPictureSettingsHeader();
+        drawStudioSettingsHeader();
         drawLightSetsHeader();
     }
 }

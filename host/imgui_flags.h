@@ -44,6 +44,7 @@ inline constexpr ImGuiCond once = 1 << 1; // applied the first time only
 
 // 1.90 numbers its keys from 512 on; the letters run from A = 546 to Z = 571.
 namespace key {
+inline constexpr ImGuiKey a = 546;
 inline constexpr ImGuiKey y = 570;
 inline constexpr ImGuiKey z = 571;
 } // namespace key

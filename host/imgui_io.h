@@ -2,9 +2,10 @@
 
 // What the host's GetIO returns: Dear ImGui 1.90's ImGuiIO (the docking branch, x86-64). The add-on writes
 // only MouseDrawCursor; it reads the picture's size, the mouse, whether a text field is typed into and the
-// modifier keys held. Only those fields and the ones before MouseDrawCursor are declared, the bytes between
-// the others as gaps; the rest of the host's object stays the host's. Dear ImGui 1.86 has MouseDrawCursor at
-// byte 192 instead: a write through 1.86's layout would hit another field of the host's object.
+// modifier keys held (Ctrl, Shift, Alt). Only those fields and the ones before MouseDrawCursor are declared,
+// the bytes between the others as gaps; the rest of the host's object stays the host's. Dear ImGui 1.86 has
+// MouseDrawCursor at byte 192 instead: a write through 1.86's layout would hit another field of the host's
+// object.
 
 #include "host/imgui_types.h"
 
@@ -50,7 +51,8 @@ namespace host::imgui {
     FIELD(float, MouseWheel, 0xE58) \
     GAP(0xE5C, 0xE68) \
     FIELD(bool, KeyCtrl, 0xE68) \
-    FIELD(bool, KeyShift, 0xE69)
+    FIELD(bool, KeyShift, 0xE69) \
+    FIELD(bool, KeyAlt, 0xE6A)
 // clang-format on
 
 // Nothing, for a list's gaps or fields.

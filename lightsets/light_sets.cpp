@@ -10,6 +10,7 @@
 #include "lightsets/set_file.h"
 #include "lightsets/set_name.h"
 #include "lightsets/set_reading_report.h"
+#include "lightsets/set_rigs.h"
 #include "lightsets/set_state_keys.h"
 #include "platform/directory.h"
 #include "platform/file_kind.h"
@@ -193,6 +194,7 @@ LightsSnapshot takeLightsSnapshot() {
             snapshot.lights.push_back(keepLightAsBeforeALook(lightList[place], place)); // never a look's dark
         }
     }
+    keepRigsForASet(snapshot.lights);
     return snapshot;
 }
 
@@ -274,6 +276,7 @@ std::vector<std::string> loadLightSet(std::string_view name) {
     LoadCounts counts;
     // The whole load is one step: "load <set>".
     lightHistory.step(LightsBefore(), [&] {
+        const std::size_t firstLoaded = lightList.size();
         const std::vector<DataFileSection>& sections = file.GetSections();
         for (std::size_t i = 1; i < sections.size(); ++i) { // the first, unnamed one holds no light
             const std::optional<std::int32_t> type = lightTypeOf(sections[i]);
@@ -285,6 +288,7 @@ std::vector<std::string> loadLightSet(std::string_view name) {
                 loadLight(sections[i], *type, coordinateFactor, counts);
             }
         }
+        formLoadedRigs(firstLoaded);
         return "load " + set;
     });
     logSetReading(set, reading, counts.reading);

@@ -8,9 +8,9 @@ namespace {
 [[maybe_unused]] void everyFieldOfLightStateIsListed(const LightState& state) {
     [[maybe_unused]] const auto& [id, number, name, switchedOff, savedIntensity, stickToCamera,
                                   followAtItsPlace, cameraRelativePose, switchedOffForALook,
-                                  savedIntensityBeforeALook] = state;
+                                  savedIntensityBeforeALook, rig, rigName] = state;
 }
-constexpr std::size_t fieldsBound = 10;
+constexpr std::size_t fieldsBound = 12;
 static_assert(lightStateFieldCount == fieldsBound, "each field of LightState is on one list, and only one");
 
 } // namespace

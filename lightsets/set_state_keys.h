@@ -37,6 +37,9 @@ inline constexpr SetStateKey setStateKeys[] = {
     // How the light follows the camera once stuck; a loaded light is not stuck. Sets saved before it was kept
     // hold none: their lights follow in the lens.
     {"Follow at its place", &LightState::followAtItsPlace, StateKeyPlace::afterTheComponent},
+    // The rig's name, only for a light of a rig of two or more; the lights of a set that name one rig come
+    // back as one rig. Sets saved before rigs were kept hold none: their lights are in no rig.
+    {"Rig", &LightState::rigName, StateKeyPlace::afterTheComponent},
 };
 
 // The fields a set holds no key for, and why.
@@ -52,6 +55,7 @@ inline constexpr StateFieldNotInASet stateFieldsNotInASet[] = {
     {"cameraRelativePose", "taken when the loaded light is stuck at its place"},
     {"switchedOffForALook", "a loaded light is in no look"},
     {"savedIntensityBeforeALook", "a loaded light is in no look"},
+    {"rig", "a loaded rig is a new rig, one for each rig name the set's lights hold"},
 };
 
 // Every field of LightState is on one of the two lists: the structured binding in set_state_keys.cpp

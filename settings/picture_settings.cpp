@@ -17,4 +17,23 @@ float clampFieldOfView(float degrees) noexcept {
     return degrees;
 }
 
+namespace {
+
+float clamped(float value, float largest, float otherwise) noexcept {
+    if (std::isnan(value)) {
+        return otherwise;
+    }
+    return value < 0.0f ? 0.0f : (value > largest ? largest : value);
+}
+
+} // namespace
+
+float clampSubjectDistance(float distance) noexcept {
+    return clamped(distance, largestSubjectDistance, defaultSubjectDistance);
+}
+
+float clampKeyIntensity(float intensity) noexcept {
+    return clamped(intensity, largestKeyIntensity, defaultKeyIntensity);
+}
+
 } // namespace SolmaraAddon

@@ -67,13 +67,14 @@ ConeAngleReading loadConeAngles(const CDataFile& file) {
                                                                       : ConeAngleReading::fullOpening;
 }
 
-float loadFieldOfView(const CDataFile& file) {
-    const std::string text = file.GetValue(fieldOfViewSetting, "");
-    float degrees = 0.0f;
-    if (!parseWhole(trimmedValue(text), degrees) || !std::isfinite(degrees)) {
-        return defaultFieldOfView;
+// A number of the file within its range, or the default when it is missing or not a finite number.
+float loadNumber(const CDataFile& file, const char* key, float otherwise, float (*clamp)(float) noexcept) {
+    const std::string text = file.GetValue(key, "");
+    float number = 0.0f;
+    if (!parseWhole(trimmedValue(text), number) || !std::isfinite(number)) {
+        return otherwise;
     }
-    return clampFieldOfView(degrees);
+    return clamp(number);
 }
 
 FieldOfViewAxis loadFieldOfViewAxis(const CDataFile& file) {
@@ -82,15 +83,23 @@ FieldOfViewAxis loadFieldOfViewAxis(const CDataFile& file) {
                                                                      : FieldOfViewAxis::vertical;
 }
 
-// The shortest text that reads back as the same float.
-std::string fieldOfViewText(float degrees) {
+// The shortest text that reads back as the same float, within its range.
+std::string numberText(float number, float otherwise, float (*clamp)(float) noexcept) {
     std::array<char, 32> text{};
-    const auto [end, error] =
-        std::to_chars(text.data(), text.data() + text.size(), clampFieldOfView(degrees));
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), clamp(number));
     if (error != std::errc()) {
-        return std::to_string(static_cast<int>(defaultFieldOfView));
+        return std::to_string(static_cast<int>(otherwise));
     }
     return std::string(text.data(), end);
+}
+
+// A setting the player may never change is written only once it differs from its default, so that the
+// file of a player who never did stays as it was.
+void setNumberUnlessDefault(CDataFile& file, const char* key, float number, float otherwise,
+                            float (*clamp)(float) noexcept) {
+    if (clamp(number) != otherwise) {
+        static_cast<void>(file.SetValue(key, numberText(number, otherwise, clamp), "", ""));
+    }
 }
 
 } // namespace
@@ -129,10 +138,13 @@ void loadSettings(KeyBinding& toggleBinding, PictureSettings& picture, KeyBindin
         return;
     }
     picture.showLights = loadShowLights(file);
-    picture.fieldOfViewDegrees = loadFieldOfView(file);
+    picture.fieldOfViewDegrees = loadNumber(file, fieldOfViewSetting, defaultFieldOfView, &clampFieldOfView);
     picture.fieldOfViewAxis = loadFieldOfViewAxis(file);
     picture.showReach = loadShowReach(file);
     picture.coneAngles = loadConeAngles(file);
+    picture.subjectDistance =
+        loadNumber(file, subjectDistanceSetting, defaultSubjectDistance, &clampSubjectDistance);
+    picture.keyIntensity = loadNumber(file, keyIntensitySetting, defaultKeyIntensity, &clampKeyIntensity);
 
     const std::int32_t value = file.GetInt(toggleKeySetting, "");
     if (value == -1) {
@@ -175,7 +187,9 @@ void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& pictur
         static_cast<void>(file.SetInt(lightsOffKeySetting, lightsOff, "", ""));
     }
     static_cast<void>(file.SetInt(showLightsSetting, picture.showLights ? 1u : 0u, "", ""));
-    static_cast<void>(file.SetValue(fieldOfViewSetting, fieldOfViewText(picture.fieldOfViewDegrees), "", ""));
+    static_cast<void>(
+        file.SetValue(fieldOfViewSetting,
+                      numberText(picture.fieldOfViewDegrees, defaultFieldOfView, &clampFieldOfView), "", ""));
     static_cast<void>(file.SetValue(
         fieldOfViewAxisSetting,
         std::string(picture.fieldOfViewAxis == FieldOfViewAxis::horizontal ? horizontalText : verticalText),
@@ -185,6 +199,10 @@ void saveSettings(const KeyBinding& toggleBinding, const PictureSettings& pictur
         coneAnglesSetting,
         std::string(picture.coneAngles == ConeAngleReading::halfOpening ? halfOpeningText : fullOpeningText),
         "", ""));
+    setNumberUnlessDefault(file, subjectDistanceSetting, picture.subjectDistance, defaultSubjectDistance,
+                           &clampSubjectDistance);
+    setNumberUnlessDefault(file, keyIntensitySetting, picture.keyIntensity, defaultKeyIntensity,
+                           &clampKeyIntensity);
     file.SetFileName(settingsFileName);
     // A failure has printed its report, and the object's end tries once more; the new shortcut stays in
     // force for this run either way.

@@ -1,11 +1,13 @@
 // What one frame of the add-on costs the host: its present handler (event 75) and its overlay handler
 // (event 81) with the light window and one light's editor open, drawing with real Dear ImGui, against the
 // stand-in game; and the same with the lights spread over the picture, their markers shown or not, and what
-// they reach outlined for none of them, the picked one or every one. Only the two handlers are timed; ImGui's
+// they reach outlined for none of them, the picked one or every one; and the frames that place a studio setup
+// and that drag a rig by a marker. Only the two handlers are timed; ImGui's
 // own NewFrame and Render, which the host pays for whatever add-ons it runs, are not. Beside them, the floor:
 // Dear ImGui drawing the same window, rows in view, editor and marker shapes directly (imgui_floor.h). The
 // run ends with the ratios: 256 lights and 1,000 lights against 10, and each frame against its floor.
 
+#include "addon/notifications.h"
 #include "addon/startup.h"
 #include "game/game_objects.h"
 #include "game/light_class.h"
@@ -13,12 +15,18 @@
 
 #include "camera/game_camera.h"
 #include "lights/geometry/light_position.h"
+#include "lights/history/light_history.h"
+#include "lights/history/studio_steps.h"
+#include "lights/markers/light_marker_drawing.h"
 #include "lights/markers/light_markers.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
 #include "lights/model/follow_at_its_place.h"
 #include "lights/model/light_list.h"
+#include "lights/model/light_messages.h"
 #include "lights/model/light_operations.h"
+#include "lights/model/light_rigs.h"
+#include "lights/model/studio_setups.h"
 #include "lights/windows/light_list_window.h"
 #include "sandbox/standins/game/stand_in_game.h"
 #include "sandbox/standins/host/stand_in_host.h"
@@ -29,12 +37,16 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -126,6 +138,31 @@ public:
         camera.position[0] = (camera.position[0] + 1000) % 1000000; // never near the world's edge
         camera.orientation[2] = 0.1f * static_cast<float>(camera.position[0] % 7);
         camera.orientation[3] = 1.0f;
+    }
+
+    // The camera looking along Y from where it stands, as a photographer faces the subject.
+    static void levelTheCamera() {
+        REDEngine::CameraSystem& camera = sandbox::StandInGame::instance().cameraSystem();
+        const float ahead[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        std::copy(std::begin(ahead), std::end(ahead), camera.orientation);
+    }
+
+    // Where the marker of the light at this place of the list is held; none when it has none.
+    static std::optional<ImVec2> markerGripOf(std::size_t place) {
+        const ImVec2 size = ImGui::GetIO().DisplaySize;
+        const auto view = SolmaraAddon::lightMarkersView(nullptr, size.x, size.y);
+        if (!view) {
+            return std::nullopt;
+        }
+        std::vector<SolmaraAddon::LightMarker> described;
+        SolmaraAddon::describeLightMarkers(SolmaraAddon::lightList, *view, 0.0f, described);
+        for (const SolmaraAddon::LightMarker& marker : described) {
+            if (marker.place == place && marker.kind == SolmaraAddon::LightMarker::Kind::disc) {
+                const SolmaraAddon::PicturePoint grip = SolmaraAddon::markerGrip(marker);
+                return ImVec2(grip.x, grip.y);
+            }
+        }
+        return std::nullopt;
     }
 
     // One frame; how long the add-on's two handlers took in it.
@@ -236,7 +273,7 @@ void addonFrameWithOutlines(benchmark::State& state) {
     for (auto _ : state) {
         state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
     }
-    SolmaraAddon::pickedLight = SolmaraAddon::noLightId;
+    SolmaraAddon::forgetPickedLights();
     SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
 }
 
@@ -245,6 +282,97 @@ BENCHMARK(addonFrameWithOutlines)
     ->ArgNames({"lights", "outlined"})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The frame in which "Place" makes the five lights of "Clamshell beauty" beside `lights` lights over the
+// picture, the setup made as the button makes it, inside the overlay event's time; undone after the frame,
+// untimed, so that each frame places it anew.
+void addonFrameThatPlacesASetup(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    AddonInStandIns::levelTheCamera();
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    for (int i = 0; i < 3; ++i) {
+        addon.frame();
+    }
+    const SolmaraAddon::StudioSetup& setup = SolmaraAddon::studioSetups().back();
+    const float factor = sandbox::StandInGame::instance().coordinateFactor();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const SolmaraAddon::PlacedSetup placed = SolmaraAddon::placeStudioSetupAsAStep(
+            setup, SolmaraAddon::SetupSubject{}, 300.0f, SolmaraAddon::findCameraSystem(), factor);
+        const Clock::duration placing = Clock::now() - start;
+        const Clock::duration frame = addon.frame();
+        state.SetIterationTime(std::chrono::duration<double>(placing + frame).count());
+        if (placed.lights.size() != setup.lights.size()) {
+            state.SkipWithError("the setup was not placed");
+            return;
+        }
+        static_cast<void>(SolmaraAddon::lightHistory.undo());
+        // One notification a placing: a player places one setup at a time, not one a frame.
+        static_cast<void>(SolmaraAddon::takeLightMessages());
+        SolmaraAddon::clearNotificationsForTesting();
+        sandbox::StandInGame::instance().clearCalls();
+    }
+}
+
+// A rig of 16 lights over the picture, all picked, dragged by the marker of one of them: each frame the
+// mouse moves a pixel and every light of the rig moves, is updated and has its marker described again.
+void addonFrameThatMovesARigByItsMarker(benchmark::State& state) {
+    AddonInStandIns addon;
+    if (!addon.ready()) {
+        state.SkipWithError("the add-on did not start in its stand-ins");
+        return;
+    }
+    AddonInStandIns::levelTheCamera();
+    const int rig = 16;
+    addon.makeLights(static_cast<int>(state.range(0)));
+    AddonInStandIns::spreadTheLights();
+    std::vector<SolmaraAddon::LightId> members;
+    for (int i = 0; i < rig; ++i) {
+        members.push_back(
+            SolmaraAddon::lightList[static_cast<std::size_t>(i) * 4].id); // spread over the picture
+    }
+    static_cast<void>(SolmaraAddon::makeRig(members, "Rig 1"));
+    SolmaraAddon::pickLights(members);
+    SolmaraAddon::PictureSettings settings;
+    settings.showLights = true;
+    SolmaraAddon::pictureSettings.set(settings);
+    SolmaraAddon::lightList.front().editorOpen = false; // the editor would lie over markers
+    const std::optional<ImVec2> grip = AddonInStandIns::markerGripOf(4);
+    if (!grip) {
+        state.SkipWithError("the dragged light has no marker");
+        return;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = *grip;
+    for (int i = 0; i < 3; ++i) {
+        addon.frame(); // the mouse rests on the marker, so that its window is the one under it
+    }
+    const SolmaraAddon::FixedPointPosition start =
+        SolmaraAddon::readLightPosition(*SolmaraAddon::lightList[4].component);
+    io.MouseDown[0] = true;
+    addon.frame(); // pressed: the rig is held
+
+    float step = 1.0f;
+    for (auto _ : state) {
+        io.MousePos.x += step;
+        step = -step;
+        state.SetIterationTime(std::chrono::duration<double>(addon.frame()).count());
+    }
+    io.MousePos.x += 3.0f; // away from where the drag began, whatever the count of frames
+    addon.frame();
+    io.MouseDown[0] = false;
+    addon.frame(); // let go: one step
+    if (SolmaraAddon::readLightPosition(*SolmaraAddon::lightList[4].component) == start ||
+        SolmaraAddon::lightHistory.nextUndo() != std::string_view("move 16 lights")) {
+        state.SkipWithError("the rig was not moved by its marker");
+    }
+    SolmaraAddon::pictureSettings.set(SolmaraAddon::PictureSettings{});
+}
 
 // Dear ImGui alone drawing what the add-on's frame of addonFrameWithMarkers shows: its floor.
 void imguiFloorOfTheFrame(benchmark::State& state) {
@@ -296,6 +424,20 @@ BENCHMARK(addonFrameWithMarkers)
 BENCHMARK(imguiFloorOfTheFrame)
     ->ArgsProduct({{10, 256, 1000}, {0, 1}})
     ->ArgNames({"lights", "markers"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(addonFrameThatPlacesASetup)
+    ->Arg(0)
+    ->Arg(100)
+    ->ArgName("lights")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(addonFrameThatMovesARigByItsMarker)
+    ->Arg(64)
+    ->Arg(256)
+    ->ArgName("lights")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -10,18 +10,22 @@
 #include "lights/history/control_steps.h"
 #include "lights/history/light_history.h"
 #include "lights/history/light_steps.h"
+#include "lights/history/studio_steps.h"
 #include "lights/model/light_list.h"
 #include "lights/model/light_name.h"
 #include "lights/model/light_operations.h"
+#include "lights/model/studio_setups.h"
 #include "sandbox/standins/game/publish_game_sites.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -148,6 +152,57 @@ BENCHMARK(undoOfARemoval)->Arg(100)->UseManualTime()->Unit(benchmark::kMicroseco
 BENCHMARK(redoOfARemoval)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(undoOfAClear)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(redoOfAClear)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The five lights of "Clamshell beauty" placed as one step beside `lights` lights, then undone (timed: the
+// goal is 50 us at most) and redone. The camera looks along Y, so the setup stands 2 m before it.
+void undoAndRedoOfASetup(benchmark::State& state, Timed timed) {
+    LightsInTheStandInGame game;
+    if (!game.ready()) {
+        state.SkipWithError("the stand-in game is not set up");
+        return;
+    }
+    const auto lights = static_cast<std::size_t>(state.range(0));
+    const SolmaraAddon::StudioSetup& setup = SolmaraAddon::studioSetups().back();
+    const auto placeIt = [&] {
+        game.makeLights(lights);
+        REDEngine::CameraSystem& camera = sandbox::StandInGame::instance().cameraSystem();
+        const float ahead[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        std::copy(std::begin(ahead), std::end(ahead), camera.orientation);
+        return SolmaraAddon::placeStudioSetupAsAStep(setup, SolmaraAddon::SetupSubject{}, 300.0f, &camera,
+                                                     sandbox::StandInGame::instance().coordinateFactor())
+                   .lights.size() == setup.lights.size();
+    };
+    if (!placeIt()) {
+        state.SkipWithError("the setup was not placed");
+        return;
+    }
+    for (auto _ : state) {
+        const Clock::time_point undoStart = Clock::now();
+        const HistoryOutcome undone = lightHistory.undo();
+        const Clock::time_point redoStart = Clock::now();
+        const HistoryOutcome redone = lightHistory.redo();
+        const Clock::time_point end = Clock::now();
+        if (undone.result != HistoryOutcome::Result::done || redone.result != HistoryOutcome::Result::done) {
+            state.SkipWithError("the setup was not undone and redone");
+            return;
+        }
+        state.SetIterationTime(secondsOf(timed == Timed::undo ? redoStart - undoStart : end - redoStart));
+        if (game.madeComponents(setup.lights.size()) && !placeIt()) {
+            state.SkipWithError("the setup was not placed again");
+            return;
+        }
+    }
+}
+
+void undoOfASetup(benchmark::State& state) {
+    undoAndRedoOfASetup(state, Timed::undo);
+}
+void redoOfASetup(benchmark::State& state) {
+    undoAndRedoOfASetup(state, Timed::redo);
+}
+
+BENCHMARK(undoOfASetup)->Arg(0)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(redoOfASetup)->Arg(0)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Lights off" over `lights` lights, every one on: the look switched and recorded as one step, then undone.
 // Only one of the two is timed. Neither makes a component.

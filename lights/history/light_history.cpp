@@ -73,6 +73,51 @@ LightsBefore LightsBefore::ofMoved(const LightRecord& record, const FixedPointPo
     return before;
 }
 
+LightsBefore LightsBefore::ofLights(std::span<const LightId> lights) {
+    LightsBefore before;
+    before.several_ = true;
+    before.lights_.reserve(lights.size());
+    for (const LightId id : lights) {
+        const std::optional<std::size_t> place = placeOfLight(id);
+        const bool keptAlready = std::any_of(before.lights_.begin(), before.lights_.end(),
+                                             [id](const KeptLight& kept) { return kept.state.id == id; });
+        if (place && lightList[*place].component != nullptr && !keptAlready) {
+            before.lights_.push_back(keepLight(lightList[*place], *place));
+        }
+    }
+    return before;
+}
+
+LightsBefore LightsBefore::ofMovedLights(std::span<const MovedLight> lights) {
+    LightsBefore before;
+    before.several_ = true;
+    before.lights_.reserve(lights.size());
+    for (const MovedLight& moved : lights) {
+        const std::optional<std::size_t> place = placeOfLight(moved.light);
+        if (!place || lightList[*place].component == nullptr) {
+            continue;
+        }
+        KeptLight kept = keepLight(lightList[*place], *place);
+        static_assert(sizeof kept.bytes.position == sizeof moved.position);
+        static_assert(sizeof kept.bytes.orientation == sizeof moved.orientation);
+        std::memcpy(kept.bytes.position.data(), moved.position.data(), sizeof moved.position);
+        std::memcpy(kept.bytes.orientation.data(), moved.orientation.data(), sizeof moved.orientation);
+        if (moved.followsAtItsPlace) {
+            kept.state.cameraRelativePose = moved.cameraRelativePose;
+        }
+        before.lights_.push_back(std::move(kept));
+    }
+    return before;
+}
+
+LightsBefore LightsBefore::ofRenamedRig(std::span<const LightId> lights, std::string_view rigName) {
+    LightsBefore before = ofLights(lights);
+    for (KeptLight& kept : before.lights_) {
+        kept.state.rigName = rigName;
+    }
+    return before;
+}
+
 void LightHistory::dropLightsNotListed(LightsBefore& before) {
     // A light kept earlier and gone since (an edit whose light another step removed) is not this step's;
     // lights kept right before the action are all listed.
@@ -110,6 +155,7 @@ void LightHistory::recordWhatChanged(std::string name, LightsBefore before, Ligh
     removed.reserve(before.lights_.size());
     changed.reserve(2 * before.lights_.size());
     LightFinder finder; // the kept lights are in list order: each found at the first look
+    const bool several = before.everyLight_ || before.several_;
     for (KeptLight& was : before.lights_) {
         const std::optional<std::size_t> place = finder.placeOf(was.state.id);
         if (!place) {
@@ -126,7 +172,7 @@ void LightHistory::recordWhatChanged(std::string name, LightsBefore before, Ligh
         step.kind = Step::Kind::lightsRemoved;
         step.lights = std::move(removed);
     } else if (!changed.empty()) {
-        step.kind = before.everyLight_ ? Step::Kind::lightsChanged : Step::Kind::lightChanged;
+        step.kind = several ? Step::Kind::lightsChanged : Step::Kind::lightChanged;
         if (changed.size() * 2 <= changed.capacity()) {
             changed.shrink_to_fit(); // a step over every light that changed few keeps only those
         }

@@ -18,11 +18,13 @@
 #include "lights/model/light_operations.h"
 #include "lights/model/light_record.h"
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +51,21 @@ public:
     static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from);
     static LightsBefore ofMoved(const LightRecord& record, const FixedPointPosition& from,
                                 const std::optional<CameraRelativePose>& cameraRelativePoseFrom);
+    // These listed lights as they are now: a step over several, which an undo takes back whole or not at
+    // all.
+    static LightsBefore ofLights(std::span<const LightId> lights);
+    // Several lights as they are now but standing and turned as they were when a drag of them all began.
+    struct MovedLight {
+        LightId light = noLightId;
+        FixedPointPosition position{};
+        std::array<float, 4> orientation{};
+        bool followsAtItsPlace = false; // and, for a light that does, its place beside the camera then
+        std::optional<CameraRelativePose> cameraRelativePose;
+    };
+    static LightsBefore ofMovedLights(std::span<const MovedLight> lights);
+    // Several lights as they are now but in the rig of this name: a rig's name typed over frames, as one
+    // rename.
+    static LightsBefore ofRenamedRig(std::span<const LightId> lights, std::string_view rigName);
 
     const std::vector<KeptLight>& lights() const noexcept { return lights_; }
 
@@ -56,6 +73,7 @@ private:
     friend class LightHistory;
     std::vector<KeptLight> lights_;
     bool everyLight_ = false;
+    bool several_ = false;     // a step over several lights, each changed or not
     bool keptEarlier_ = false; // not right before the action: the light may have left the list since
 };
 

@@ -6,6 +6,7 @@
 #include "lights/geometry/light_position.h"
 #include "lights/geometry/picture_projection.h"
 #include "lights/history/light_history.h"
+#include "lights/markers/group_hold.h"
 #include "lights/markers/light_marker_drawing.h"
 #include "lights/markers/light_markers.h"
 #include "lights/markers/light_selection.h"
@@ -18,6 +19,8 @@
 #include "settings/published_picture_settings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,10 +37,12 @@ constexpr gui::ImGuiWindowFlags overlayFlags =
     flags::noBringToFrontOnFocus | flags::noNavInputs | flags::noNavFocus | flags::noDocking;
 constexpr std::uint32_t escapeKey = 0x1B; // a Windows virtual-key code, as the runtime is asked
 
-// The marker held down with the mouse, and the drag of its light.
+// The marker held down with the mouse, and the drag of its light, or of the picked lights with it.
 struct HeldMarker {
     LightId light = noLightId;
     std::optional<MarkerDrag> drag; // none while the light cannot be moved by it (an arrow at the edge)
+    std::optional<GroupHold> group; // the picked lights, when it is one of several picked
+    bool ctrlPick = false;          // pressed with Ctrl: it was only added to or taken out of the picks
     bool putBack = false;           // Esc: back where it was, and nothing more until it is let go
     // A light that follows the camera at its place: its place beside the camera when the drag began.
     std::optional<CameraRelativePose> originalPose;
@@ -51,8 +56,16 @@ std::vector<LightMarker> markers; // described again only when what they show ch
 MarkerInputs markersMadeFrom;
 std::optional<HeldMarker> held;
 
+// A modifier of the host's IO object by its byte: a bool the host left holding something else than 0 or 1
+// is read as held, not as undefined.
+bool isDown(const bool& key) noexcept {
+    std::uint8_t byte = 0;
+    std::memcpy(&byte, &key, sizeof byte);
+    return byte != 0;
+}
+
 DragMotion motionOf(const gui::ImGuiIO& io) {
-    return io.KeyShift ? DragMotion::alongLineOfSight : DragMotion::acrossThePicture;
+    return isDown(io.KeyShift) ? DragMotion::alongLineOfSight : DragMotion::acrossThePicture;
 }
 
 PicturePoint mouseOf(const gui::ImGuiIO& io) {
@@ -72,8 +85,15 @@ void letGo() {
     if (!held) {
         return;
     }
-    if (LightRecord* record = heldLight(); record != nullptr && !held->putBack) {
-        if (held->drag) {
+    if (LightRecord* record = heldLight(); record != nullptr && !held->putBack && !held->ctrlPick) {
+        if (held->group) {
+            // Moved, the picked lights stay picked; only clicked, the light alone is picked, as by a click.
+            if (held->group->letGo()) {
+                held.reset();
+                return;
+            }
+            pickLight(*record);
+        } else if (held->drag) {
             // Moved frame by frame, the light is one step from where the drag began: "move Light 2"; one
             // that follows at its place moved beside the camera.
             lightHistory.step(LightsBefore::ofMoved(*record, held->drag->original, held->originalPose),
@@ -84,22 +104,48 @@ void letGo() {
     held.reset();
 }
 
+// Pressed with Ctrl, the light joins the picked lights or leaves them, and is not moved; pressed alone, a
+// light among several picked holds them all, and any other is picked alone and held.
 void takeHold(LightRecord& record, const LightMarker& marker, const PictureView& view,
               const gui::ImGuiIO& io) {
     letGo();
-    pickLight(record);
     HeldMarker hold;
     hold.light = record.id;
-    if (marker.kind == LightMarker::Kind::disc) {
-        hold.drag = beginMarkerDrag(view, readLightPosition(*record.component), mouseOf(io), motionOf(io));
+    if (isDown(io.KeyCtrl)) {
+        togglePickedLight(record);
+        hold.ctrlPick = true;
+        held = std::move(hold);
+        return;
     }
-    hold.originalPose = record.cameraRelativePose;
-    held = hold;
+    if (marker.kind == LightMarker::Kind::disc && isPickedLight(record) && severalLightsPicked()) {
+        hold.group = GroupHold::begin(record, view, mouseOf(io), motionOf(io), isDown(io.KeyAlt));
+    }
+    if (!hold.group) {
+        pickLight(record);
+        if (marker.kind == LightMarker::Kind::disc) {
+            hold.drag =
+                beginMarkerDrag(view, readLightPosition(*record.component), mouseOf(io), motionOf(io));
+        }
+        hold.originalPose = record.cameraRelativePose;
+    }
+    held = std::move(hold);
 }
 
 // The held light where this frame's mouse, Shift, wheel and Esc put it, before its marker is drawn, so that
 // the marker stays under the mouse; one update when it moved.
 void followTheMouse(const PictureView& view, const gui::ImGuiIO& io, host::EffectRuntime* runtime) {
+    if (held->group) {
+        if (held->putBack) {
+            return;
+        }
+        if (runtime != nullptr && host::isKeyPressed(runtime, escapeKey)) {
+            held->putBack = true;
+            held->group->putBack();
+        } else {
+            held->group->follow(view, mouseOf(io), motionOf(io), isDown(io.KeyAlt), io.MouseWheel);
+        }
+        return;
+    }
     LightRecord* record = heldLight();
     if (record == nullptr || !held->drag || held->putBack) {
         return;
@@ -157,7 +203,7 @@ bool markerButton(const LightMarker& marker, LightRecord& record, const PictureV
         takeHold(record, marker, view, io);
     }
     if (active || gui::IsItemHovered()) {
-        const bool dragging = active && held && held->drag;
+        const bool dragging = active && held && (held->drag || held->group);
         gui::SetMouseCursor(dragging ? gui::mouseCursor::resizeAll : gui::mouseCursor::hand);
         showTooltip(marker);
     }

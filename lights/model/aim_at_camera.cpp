@@ -23,6 +23,27 @@ void report(const LightRecord& record, const char* before, const char* after) {
 
 } // namespace
 
+bool turnToShineAlong(LightRecord& record, const WorldVector& direction) {
+    if (record.component == nullptr) {
+        return false;
+    }
+    syncOrientation(record, false);
+    const GamePose light = poseOf(*record.component);
+    const bool orientationUsable = lightDirection(light.orientation).has_value();
+    Tavo::GameSpecific::Camera& angles = record.orientationCamera;
+    const std::optional<LightHeading> heading =
+        headingAlong(direction, std::isfinite(angles.yaw) ? angles.yaw : 0.0f);
+    if (!heading) {
+        return false;
+    }
+    // Wrapped as the editor's sliders keep them; a roll that is not finite has no place on the circle: 0.
+    angles.pitch = Tavo::wrapAngle(static_cast<float>(heading->pitch));
+    angles.yaw = Tavo::wrapAngle(static_cast<float>(heading->yaw));
+    angles.roll = orientationUsable ? Tavo::wrapAngle(angles.roll) : 0.0f;
+    applyOrientationAngles(record);
+    return true;
+}
+
 AimOutcome aimAtCamera(LightRecord& record, const REDEngine::CameraSystem* cameraSystem) {
     if (record.component == nullptr) {
         return AimOutcome::notAimable;
@@ -37,29 +58,19 @@ AimOutcome aimAtCamera(LightRecord& record, const REDEngine::CameraSystem* camer
         report(record, "The game camera is not found, so ", " cannot be aimed at it.");
         return AimOutcome::noCamera;
     }
-    syncOrientation(record, false);
     const GamePose light = poseOf(*record.component);
     const GamePose camera = poseOf(*cameraSystem);
     const bool orientationUsable = lightDirection(light.orientation).has_value();
-
-    Tavo::GameSpecific::Camera& angles = record.orientationCamera;
     // Differences of 32-bit integers are exact in double.
     const WorldVector towardCamera = {static_cast<double>(camera.position[0]) - light.position[0],
                                       static_cast<double>(camera.position[1]) - light.position[1],
                                       static_cast<double>(camera.position[2]) - light.position[2]};
-    const std::optional<LightHeading> heading =
-        headingAlong(towardCamera, std::isfinite(angles.yaw) ? angles.yaw : 0.0f);
-    if (!heading) {
+    if (!turnToShineAlong(record, towardCamera)) {
         report(record, "",
                " stands at the camera's own position, so it cannot be aimed at the camera; it "
                "was not turned.");
         return AimOutcome::atTheCamera;
     }
-    // Wrapped as the editor's sliders keep them; a roll that is not finite has no place on the circle: 0.
-    angles.pitch = Tavo::wrapAngle(static_cast<float>(heading->pitch));
-    angles.yaw = Tavo::wrapAngle(static_cast<float>(heading->yaw));
-    angles.roll = orientationUsable ? Tavo::wrapAngle(angles.roll) : 0.0f;
-    applyOrientationAngles(record);
     if (record.stickToCamera && record.followAtItsPlace) {
         takeCameraRelativePose(record, cameraSystem);
     }

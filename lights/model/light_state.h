@@ -1,9 +1,9 @@
 #pragma once
 
 // What lasts of a light beside the bytes of its game component: its identity and number, its name, how it
-// follows the camera, whether it is switched off, and what a look at the scene without the lights keeps of
-// it. Declared here once: the record holds it, the history keeps it, compares it and puts it back as one
-// value, and the light sets say for each field whether and under which key a set file holds it
+// follows the camera, whether it is switched off, what a look at the scene without the lights keeps of it,
+// and the rig it is in. Declared here once: the record holds it, the history keeps it, compares it and puts
+// it back as one value, and the light sets say for each field whether and under which key a set file holds it
 // (lightsets/set_state_keys.h), so a new field goes here and into that list, and nowhere else.
 
 #include "lights/geometry/camera_relative_pose.h"
@@ -20,6 +20,10 @@ namespace SolmaraAddon {
 // light again in a new component (a component pointer does not survive that).
 using LightId = std::uint64_t;
 inline constexpr LightId noLightId = 0;
+
+// A rig's identity, never reused either; the lights of a rig all hold it.
+using RigId = std::uint64_t;
+inline constexpr RigId noRigId = 0;
 
 // A float that equals another only bit for bit: a NaN equals itself and 0 is not -0, so that a light holding
 // a NaN is never told from itself and a kept light is the very one it was. Used as the float it holds.
@@ -55,6 +59,12 @@ struct LightState {
     // intensity it had before.
     bool switchedOffForALook = false;
     BitExactFloat savedIntensityBeforeALook;
+    // The rig the light is in and the rig's name, which every light of the rig holds alike; none and empty
+    // for a light in no rig. A rig is two listed lights or more (lights/model/light_rigs.h): a light whose
+    // rig holds no other listed light is in none, and keeps the two only so that an undo that brings the
+    // others back finds them.
+    RigId rig = noRigId;
+    std::string rigName;
 
     bool operator==(const LightState&) const = default;
 };

@@ -12,10 +12,13 @@ bool lightsAreOffForALook() {
                        [](const LightRecord& record) { return record.switchedOffForALook; });
 }
 
-std::size_t switchLightsOffForALook() {
+namespace {
+
+template <typename Taken>
+std::size_t switchOff(Taken taken) {
     std::size_t switched = 0;
     for (LightRecord& record : lightList) {
-        if (record.component == nullptr || record.switchedOff) {
+        if (record.component == nullptr || record.switchedOff || !taken(record)) {
             continue;
         }
         const float savedBefore = record.savedIntensity; // switching off replaces it
@@ -25,6 +28,18 @@ std::size_t switchLightsOffForALook() {
         ++switched;
     }
     return switched;
+}
+
+} // namespace
+
+std::size_t switchLightsOffForALook() {
+    return switchOff([](const LightRecord&) { return true; });
+}
+
+std::size_t switchLightsOffForALook(std::span<const LightId> lights) {
+    return switchOff([lights](const LightRecord& record) {
+        return std::find(lights.begin(), lights.end(), record.id) != lights.end();
+    });
 }
 
 std::size_t switchLightsOnAfterALook() {

@@ -4,6 +4,7 @@
 #include "lights/history/history_outcome.h"
 #include "lights/history/light_edits.h"
 #include "lights/history/light_history.h"
+#include "lights/history/rig_steps.h"
 #include "lights/model/light_messages.h"
 
 #include <cstdint>
@@ -50,11 +51,13 @@ void historyButton(const char* label, std::optional<std::string_view> step, void
 
 void undoLastStep() {
     lightEdits.finishAll();
+    rigRenaming.finish();
     tell(lightHistory.undo());
 }
 
 void redoLastStep() {
     lightEdits.finishAll();
+    rigRenaming.finish();
     tell(lightHistory.redo());
 }
 

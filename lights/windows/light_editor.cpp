@@ -5,7 +5,9 @@
 #include "game/game_objects.h"
 #include "host/gui.h"
 #include "lights/history/control_steps.h"
+#include "lights/history/group_steps.h"
 #include "lights/history/light_edits.h"
+#include "lights/markers/light_selection.h"
 #include "lights/model/light_editor_fields.h"
 #include "lights/model/light_field_access.h"
 #include "lights/model/light_name.h"
@@ -212,7 +214,15 @@ bool drawTemperaturePreset(const Editing& editing) {
     if (editing.steps) {
         lightEdits.finishAll();
     }
-    return chosen >= 0 && chooseTemperaturePreset(editing.record, static_cast<std::size_t>(chosen));
+    if (chosen < 0) {
+        return false;
+    }
+    // In the editor of one of several picked lights, they all take it.
+    if (editing.steps && isPickedLight(editing.record) && severalLightsPicked()) {
+        return chooseTemperaturePresetForLights(editing.record, pickedLights(),
+                                                static_cast<std::size_t>(chosen));
+    }
+    return chooseTemperaturePreset(editing.record, static_cast<std::size_t>(chosen));
 }
 
 bool drawAspects(const Editing& editing) {

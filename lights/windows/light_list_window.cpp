@@ -5,6 +5,7 @@
 #include "host/gui.h"
 #include "host/list_clipper.h"
 #include "lights/history/control_steps.h"
+#include "lights/history/group_steps.h"
 #include "lights/history/light_edits.h"
 #include "lights/history/light_steps.h"
 #include "lights/markers/light_selection.h"
@@ -15,12 +16,16 @@
 #include "lights/model/lights_off_look.h"
 #include "lights/windows/history_controls.h"
 #include "lights/windows/light_editor.h"
+#include "lights/windows/rig_lines.h"
+#include "lights/windows/studio_setup_line.h"
 #include "lights/windows/window_places.h"
 #include "settings/published_picture_settings.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +67,7 @@ struct RowRequests {
     bool remove = false;
     bool copy = false;
     bool toggle = false;
+    bool pick = false;         // its label clicked
     std::optional<bool> stick; // "Stick light to camera" ticked or unticked
     bool changed = false;      // the swatch changed the light's colour
 };
@@ -84,6 +90,7 @@ RowRequests drawRow(LightRecord& record) {
     }
     const std::string& label = shownLightLabel(record); // formatted only when the number changed
     gui::TextUnformatted(label.data(), label.data() + label.size());
+    asked.pick = gui::IsItemClicked();
     if (picked) {
         gui::PopStyleColor();
     }
@@ -131,6 +138,18 @@ bool drawEditorWindow(LightRecord& record, const WindowPlaces& places) {
     return changed;
 }
 
+// A click on the row's label picks the light alone, or with Ctrl adds it to the picked lights or takes it
+// out.
+void pickByItsLabel(const LightRecord& record) {
+    std::uint8_t ctrl = 0; // by its byte: a bool of the host's holding another value than 0 or 1 is held
+    std::memcpy(&ctrl, &gui::GetIO().KeyCtrl, sizeof ctrl);
+    if (ctrl != 0) {
+        togglePickedLight(record);
+    } else {
+        pickLight(record);
+    }
+}
+
 // The light's turn in the row loop: its row while it is in view, what the row asked for done at once (so
 // that its editor shows it), its editor, and then the light's upkeep for the frame: a stuck light placed and
 // updated, else a changed one updated, at most one update; an edit of its swatch or editor that ended in
@@ -144,8 +163,16 @@ RowRequests takeRowsTurn(LightRecord& record, bool inView, const REDEngine::Came
         gui::PushID(static_cast<const void*>(record.component)); // rows repeat their labels
         asked = drawRow(record);
     }
+    if (asked.pick) {
+        pickByItsLabel(record);
+    }
     if (asked.toggle) {
-        toggleLightAsAStep(record);
+        // On a row of several picked lights, they all switch with it.
+        if (isPickedLight(record) && severalLightsPicked()) {
+            toggleLightsAsAStep(record, pickedLights());
+        } else {
+            toggleLightAsAStep(record);
+        }
     }
     if (asked.stick) {
         tickStickChoice(record, StickChoice::stickToCamera, *asked.stick, cameraSystem);
@@ -229,7 +256,12 @@ void drawLightListWindow() {
     if (!lightList.empty()) {
         gui::SameLine();
         if (gui::Button(lightsAreOffForALook() ? "Lights on" : "Lights off")) {
-            switchLightsForALook();
+            // With several picked, a look at the scene without them.
+            if (!lightsAreOffForALook() && severalLightsPicked()) {
+                switchLightsForALook(pickedLights());
+            } else {
+                switchLightsForALook();
+            }
         }
     }
     gui::SameLine();
@@ -242,9 +274,11 @@ void drawLightListWindow() {
     if (gui::Checkbox("Show what lights reach", &picture.showReach) || showLightsClicked) {
         pictureSettings.set(picture);
     }
+    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
+    drawStudioSetupLine(cameraSystem);
+    drawRigLines();
     gui::Separator();
 
-    const REDEngine::CameraSystem* cameraSystem = findCameraSystem();
     std::vector<LightRecord> toRemove;
     LightId copySource = noLightId;
     if (!lightList.empty()) {

@@ -14,6 +14,7 @@
 #include "game/light_class.h"
 #include "lights/history/light_edits.h"
 #include "lights/history/light_history.h"
+#include "lights/history/rig_steps.h"
 #include "lights/markers/light_markers_overlay.h"
 #include "lights/markers/light_selection.h"
 #include "lights/markers/reach_overlay.h"
@@ -45,11 +46,12 @@ void resetAddonGlobals() {
     lightList.clear(); // the components, if any, belong to a stand-in game that is reset on its own
     pendingComponent = nullptr;
     lightHistory.forget();
-    pickedLight = noLightId;
+    forgetPickedLights();
     resetLightMarkersForTesting();
     resetWhatLightsReachForTesting();
     pictureSettings.set(PictureSettings{});
     lightEdits.forget();
+    rigRenaming.forget();
     takeLightMessages(); // dropped unread
     clearNotificationsForTesting();
     resetLightSetsSectionForTesting();

@@ -51,11 +51,11 @@ protected:
     // light sets follow).
     std::vector<std::string> drawSection() {
         const std::vector<std::string>& lines = drawPage();
-        if (lines.size() < 7) {
+        if (lines.size() < 8) {
             ADD_FAILURE() << "the page is too short for a section";
             return {};
         }
-        return {lines.begin() + 2, lines.end() - 5};
+        return {lines.begin() + 2, lines.end() - 6}; // less the spacing and the page's four headers
     }
 
     // The field's line of one frame.

@@ -36,6 +36,7 @@ inline std::vector<std::string> pageAround(const std::vector<std::string>& middl
 inline std::vector<std::string> readyPageAround(const std::vector<std::string>& middle) {
     std::vector<std::string> page = pageAround(middle);
     page.push_back("CollapsingHeader \"Lights in the picture\"");
+    page.push_back("CollapsingHeader \"Studio setups\"");
     page.push_back("CollapsingHeader \"Light sets\"");
     return page;
 }

@@ -49,7 +49,7 @@ protected:
         makeReady();
     }
 
-    // The header's lines of one frame, opened on the first frame: up to the light sets' header.
+    // The header's lines of one frame, opened on the first frame: up to the studio setups' header.
     std::vector<std::string> drawHeader() {
         if (!opened_) {
             imgui.click("Lights in the picture");
@@ -57,7 +57,7 @@ protected:
         }
         const std::vector<std::string>& lines = drawPage();
         const auto from = std::find(lines.begin(), lines.end(), header);
-        const auto to = std::find(from, lines.end(), "CollapsingHeader \"Light sets\"");
+        const auto to = std::find(from, lines.end(), "CollapsingHeader \"Studio setups\"");
         return {from, to};
     }
 

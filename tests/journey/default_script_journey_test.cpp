@@ -106,7 +106,8 @@ TEST_F(DefaultScriptJourney, DoesEveryStepAndWritesEachScreenshotAsAPng) {
 }
 
 // "Create light" constructs a component (in no world until "Create" places it), "Copy" makes one, "X"
-// destroys one, "Yes" in the clear popup destroys them all and "Load" makes the lights "Save lights" saved;
+// destroys one, "Yes" in the clear popup destroys them all, "Load" makes the lights "Save lights" saved and
+// "Place" the three of the three-point setup;
 // "Undo" takes back the last of those the script made and did not undo (the script undoes no other step
 // with the button), "Redo" makes it again; no other step changes what the game holds.
 TEST_F(DefaultScriptJourney, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
@@ -125,6 +126,7 @@ TEST_F(DefaultScriptJourney, TheGameHoldsExactlyTheLightsTheStepsSoFarMade) {
             expected = label == "Yes" && clearing ? 0 : expected;
             saved = label == "Save lights" ? expected : saved;
             expected += label == "Load" ? saved : 0;
+            expected += label == "Place" ? 3 : 0; // the script places the three-point setup
             pending = label == "Create light" || (pending && label != "Create");
             if (label == "Undo" && !done.empty()) {
                 expected = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(expected) - done.back());

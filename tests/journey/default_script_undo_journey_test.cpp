@@ -1,7 +1,8 @@
 // The default script's block of undo, names and the automatic save (screenshots 36 to 43), as the program
 // replays it: the red light removed and brought back by "Undo" exactly as it was, the area light named, a
 // drag of its intensity taken back with Ctrl+Z and done again with Ctrl+Y, and the list saved by itself as
-// "Last session". The replay is the one default_script_journey_test.cpp checks.
+// "Last session" (at the end of the replay, the studio setup it placed last). The replay is the one
+// default_script_journey_test.cpp checks.
 
 #include "default_script_replay.h"
 #include "sandbox/app/replay_run.h"
@@ -116,8 +117,15 @@ TEST_F(DefaultScriptJourneyOfUndoNamesAndTheAutomaticSave, SavesTheListByItselfA
     EXPECT_EQ(replay.outcome.lightSets[0].lights, 3u);
     const std::string saved = testing_support::readBytes(std::filesystem::path(replay.outputDirectory) /
                                                          "SolmaraLights" / "Last session.ini");
-    EXPECT_NE(saved.find("Name=Warm fill\r\n"), std::string::npos);
-    EXPECT_NE(saved.find("Intensity=200\r\n"), std::string::npos) << "after the drag was done again";
+    // The script ends with the three-point setup it placed: the save holds its lights, each with its rig.
+    EXPECT_NE(saved.find("Name=Key light\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Intensity=300\r\n"), std::string::npos) << "the key light's intensity";
+    std::size_t rigs = 0;
+    for (std::size_t at = saved.find("Rig=Three-point\r\n"); at != std::string::npos;
+         at = saved.find("Rig=Three-point\r\n", at + 1)) {
+        ++rigs;
+    }
+    EXPECT_EQ(rigs, 3u);
     const std::string summary = testing_support::readBytes(replay.outcome.summaryPath);
     EXPECT_NE(summary.find("    Last session.ini: 3 lights, " + std::to_string(saved.size()) +
                            " bytes, saved automatically\n"),

@@ -109,7 +109,11 @@ Step clickAt(const char* what, ImVec2 place) {
 Step dragMarker(const char* label, ImVec2 by, int frames, bool escape = false) {
     return {std::string("drag the marker of ") + label + (escape ? ", then Esc" : ""),
             [=](JourneyWorld& journey) {
-                const auto dragged = journey.world.dragMarker(label, 1, {by, frames, false, escape});
+                sandbox::World::MarkerDrag drag;
+                drag.by = by;
+                drag.frames = frames;
+                drag.escape = escape;
+                const auto dragged = journey.world.dragMarker(label, 1, drag);
                 if (!dragged) {
                     std::fprintf(stderr, "%s\n", dragged.error().c_str());
                 }
@@ -222,7 +226,9 @@ TEST_F(SessionJourneyOfTheMarkersDeathTest,
         expect("light 1 picked, its editor open, and no button of its row reached",
                [](JourneyWorld& journey) {
                    const SolmaraAddon::LightRecord& record = lightList[0];
-                   return childCheck(SolmaraAddon::pickedLight == record.id, "light 1 picked") &&
+                   return childCheck(SolmaraAddon::pickedLights() ==
+                                         std::vector<SolmaraAddon::LightId>{record.id},
+                                     "light 1 picked") &&
                           childCheck(record.editorOpen, "its editor open") &&
                           childCheck(lightList.size() == 2 &&
                                          journey.world.game().liveComponents().size() == 2,
@@ -236,7 +242,9 @@ TEST_F(SessionJourneyOfTheMarkersDeathTest,
         clickAt("where the light window lies over light 2's marker", underTheLightWindow),
         expect("the light window kept the click: light 1 still the one picked",
                [](JourneyWorld& journey) {
-                   return childCheck(SolmaraAddon::pickedLight == lightList[0].id, "light 2 not picked") &&
+                   return childCheck(SolmaraAddon::pickedLights() ==
+                                         std::vector<SolmaraAddon::LightId>{lightList[0].id},
+                                     "light 2 not picked") &&
                           childCheck(!lightList[1].editorOpen, "no editor of light 2") &&
                           lightsAsKept(journey);
                }),

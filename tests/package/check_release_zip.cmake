@@ -151,9 +151,16 @@ else()
 endif()
 
 # Read as text, the lines lose their carriage returns; the bytes keep them.
+# Each byte is spaced out first, so that a byte is matched only where it begins: a pattern over the whole
+# hex text that counts pairs would recurse once a pair, and CMake's regex engine runs out of stack on a
+# guide of some tens of kilobytes.
 foreach(text Solmara-README.txt Solmara-CHANGELOG.txt)
     file(READ "${SCRATCH}/${text}" bytes HEX)
-    if(NOT bytes MATCHES "^(..)*0d0a" OR bytes MATCHES "^0a|^(..)*([^0].|0[^d])0a")
+    string(REGEX REPLACE "(..)" " \\1" spaced "${bytes}")
+    string(REPLACE " 0d 0a" "" withoutWindowsEnds "${spaced}")
+    string(FIND "${spaced}" " 0d 0a" windowsEnd)
+    string(FIND "${withoutWindowsEnds}" " 0a" loneLineFeed)
+    if(windowsEnd EQUAL -1 OR NOT loneLineFeed EQUAL -1)
         message(FATAL_ERROR "the lines of ${text} do not all end in Windows line ends, which old editors need")
     endif()
 endforeach()

@@ -261,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
         PictureLoadCase{"AnInfiniteFieldOfViewIs60", "FieldOfView=inf\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{"AFieldOfViewBeyondFloatsIs60", "FieldOfView=1e999\r\n", {true, 60.0f, vertical}},
         PictureLoadCase{"AnUnknownSpanIsVertical", "FieldOfViewSpans=Diagonal\r\n", {true, 60.0f, vertical}},
+        PictureLoadCase{"TheStudioSetupsSettings",
+                        "SubjectDistance=4.5\r\nKeyIntensity=1250\r\n",
+                        {true, 60.0f, vertical, false, fullOpening, 4.5f, 1250.0f}},
+        PictureLoadCase{"ASubjectDistanceBelowZeroIsZeroAndAboveAThousandIsAThousand",
+                        "SubjectDistance=-3\r\nKeyIntensity=1e9\r\n",
+                        {true, 60.0f, vertical, false, fullOpening, 0.0f, 100000.0f}},
+        PictureLoadCase{"AStudioSettingOfTextOrNanIsItsDefault",
+                        "SubjectDistance=far\r\nKeyIntensity=nan\r\n",
+                        {true, 60.0f, vertical, false, fullOpening, 2.0f, 300.0f}},
+        PictureLoadCase{"ASubjectDistanceBeyondAThousandIsAThousand",
+                        "SubjectDistance=5000\r\n",
+                        {true, 60.0f, vertical, false, fullOpening, 1000.0f, 300.0f}},
         PictureLoadCase{"KeysInANamedSectionAreNotSeen",
                         "[Main]\r\nShowLightsInPicture=0\r\nFieldOfView=90\r\nFieldOfViewSpans=Horizontal\r\n"
                         "ShowWhatLightsReach=1\r\nConeAngles=Half opening\r\n",
@@ -300,14 +312,42 @@ TEST_P(PictureSettingsRoundTrip, LoadsBackTheSavedSettingsExactly) {
     EXPECT_EQ(loadedPictureSettings(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, PictureSettingsRoundTrip,
-                         testing::Values(PictureSettings{}, PictureSettings{false, 60.0f, vertical},
-                                         PictureSettings{true, 1.0f, horizontal},
-                                         PictureSettings{false, 179.0f, horizontal},
-                                         PictureSettings{true, 33.333332f, vertical},
-                                         PictureSettings{true, 90.000008f, horizontal},
-                                         PictureSettings{true, 60.0f, vertical, true, fullOpening},
-                                         PictureSettings{false, 60.0f, horizontal, false, halfOpening},
-                                         PictureSettings{true, 45.0f, vertical, true, halfOpening}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PictureSettingsRoundTrip,
+    testing::Values(PictureSettings{}, PictureSettings{false, 60.0f, vertical},
+                    PictureSettings{true, 1.0f, horizontal}, PictureSettings{false, 179.0f, horizontal},
+                    PictureSettings{true, 33.333332f, vertical},
+                    PictureSettings{true, 90.000008f, horizontal},
+                    PictureSettings{true, 60.0f, vertical, true, fullOpening},
+                    PictureSettings{false, 60.0f, horizontal, false, halfOpening},
+                    PictureSettings{true, 45.0f, vertical, true, halfOpening},
+                    PictureSettings{true, 60.0f, vertical, false, fullOpening, 0.0f, 0.0f},
+                    PictureSettings{false, 60.0f, horizontal, true, halfOpening, 3.3333333f, 99999.5f}));
+
+// A player who never set them has no studio lines in the file; once set, they follow the picture settings.
+TEST_F(SettingsFile, TheStudioSettingsAreWrittenOnlyOnceTheyAreNotTheirDefaults) {
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 2.0f, 300.0f},
+                 KeyBinding{});
+    EXPECT_EQ(readBytes(settingsFileName).find("Subject"), std::string::npos);
+    EXPECT_EQ(readBytes(settingsFileName).find("KeyIntensity"), std::string::npos);
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 5.0f, 300.0f},
+                 KeyBinding{});
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
+                                           "ShowLightsInPicture=1\r\n"
+                                           "FieldOfView=60\r\n"
+                                           "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n"
+                                           "SubjectDistance=5\r\n");
+    saveSettings(defaultShortcut(), PictureSettings{true, 60.0f, vertical, false, fullOpening, 2.0f, 120.0f},
+                 KeyBinding{});
+    EXPECT_EQ(readBytes(settingsFileName), "ToggleKey=1912602624\r\n"
+                                           "ShowLightsInPicture=1\r\n"
+                                           "FieldOfView=60\r\n"
+                                           "FieldOfViewSpans=Vertical\r\n"
+                                           "ShowWhatLightsReach=0\r\n"
+                                           "ConeAngles=Full opening\r\n"
+                                           "KeyIntensity=120\r\n");
+}
 
 } // namespace

@@ -11,7 +11,8 @@ inline void PrintTo(const PictureSettings& settings, std::ostream* out) {
     *out << (settings.showLights ? "shown" : "hidden") << ", " << settings.fieldOfViewDegrees << " degrees "
          << (settings.fieldOfViewAxis == FieldOfViewAxis::horizontal ? "horizontal" : "vertical") << ", "
          << (settings.showReach ? "every light's reach" : "the picked light's reach") << ", "
-         << (settings.coneAngles == ConeAngleReading::halfOpening ? "half" : "full") << " openings";
+         << (settings.coneAngles == ConeAngleReading::halfOpening ? "half" : "full") << " openings, subject "
+         << settings.subjectDistance << " m, key " << settings.keyIntensity;
 }
 
 } // namespace SolmaraAddon

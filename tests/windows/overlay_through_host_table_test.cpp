@@ -1,10 +1,10 @@
 // The real SolmaraAddon.addon under Wine, drawing every window it has through the host's 412-entry ImGui
 // table for Dear ImGui 1.90 as the stand-in host DLL hands it out: the settings page in each of its states,
 // the notification, the light window, "Create light", the "New light" popup and "Create", an editor window
-// and the "Clear light list" popup, and the lights in the picture: a marker drawn, held, dragged, put back
-// with Esc and named by its tooltip, and the outlines of what the lights reach. Every entry the add-on must
-// not call is a trap that ends this program naming the slot; the host's ImGuiIO object, filled with a
-// pattern, must come back unchanged but for MouseDrawCursor at byte 88.
+// and the "Clear light list" popup, the lights in the picture: a marker drawn, held, dragged, put back
+// with Esc and named by its tooltip, the outlines of what the lights reach, and a studio setup placed as a
+// rig. Every entry the add-on must not call is a trap that ends this program naming the slot; the host's
+// ImGuiIO object, filled with a pattern, must come back unchanged but for MouseDrawCursor at byte 88.
 
 #include "addon_clock_control.h"
 #include "addon_overlay_fixture.h"
@@ -58,7 +58,9 @@ protected:
         io.MousePos = {mouseX, mouseY};
         io.MouseDelta = {0.0f, 0.0f};
         io.MouseWheel = 0.0f;
+        io.KeyCtrl = false;
         io.KeyShift = false;
+        io.KeyAlt = false;
         const auto bytes = table.ioBytes();
         std::copy(bytes.begin(), bytes.end(), pattern.begin());
         pattern[mouseDrawCursorByte] = 0;
@@ -368,6 +370,76 @@ TEST_F(TheAddonThroughTheHostsTable, CarriesUndoTheNameFieldAndTheKeysAndOnlyMou
     unload();
     EXPECT_FALSE(windows_testing::addonIsLoaded()); // a write still on the disk ended first
     std::filesystem::remove_all("SolmaraLights");
+}
+
+// A studio setup placed by "Place", 5 m before the camera as "Subject distance" on the page says, as one rig
+// with its line; Ctrl+A (slot 314 with Ctrl from the IO object) picks every light, "Make a rig" makes them a
+// rig again, "Toggle on/off" and "Dissolve" on its line, and "Undo" takes the setup's lights away: every call
+// through the host's table, none through a trap, and of the IO object only MouseDrawCursor written.
+TEST_F(TheAddonThroughTheHostsTable, CarriesAStudioSetupAndItsRigAndOnlyMouseDrawCursorOfItsIo) {
+    const float lookingAlongY[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(game.cameraSystem().orientation, lookingAlongY, sizeof lookingAlongY);
+    std::filesystem::remove("SolmaraAddon.ini"); // the working directory is the host's, shared
+    hostSets(-1.0e30f, -1.0e30f);
+    table.io().WantTextInput = false; // no text field typed into, so that Ctrl+A is the add-on's
+    pattern[wantTextInputByte] = 0;
+    loadAndConnect();
+    ASSERT_TRUE(drewAfterFrames("Button \"Open window\"")) << "start-up never became ready";
+    table.click("Studio setups");
+    hostFrame();
+    table.setValue("Subject distance", 5.0f);
+    hostFrame();
+    table.click("Open window");
+    hostFrame();
+    hostFrame();
+    ASSERT_TRUE(drew(
+        "Combo \"Studio setup\" v=0 items=Three-point|Rembrandt|Split|Butterfly|Rim pair|Clamshell beauty"));
+    table.click("Place");
+    hostFrame();
+    hostFrame();
+    ASSERT_EQ(game.liveComponents().size(), 3u);
+    EXPECT_TRUE(drew("InputText \"##Rig name\" v=\"Three-point\" size=257"));
+    EXPECT_TRUE(drew("TextUnformatted \"Key light\""));
+    EXPECT_TRUE(drew("Button \"Make a rig\"")) << "the placed lights are picked";
+    // Every spot of it lies 5 m ahead, give or take its distances, and none at the camera.
+    for (const void* placed : game.liveComponents()) {
+        const auto* light = static_cast<const REDEngine::entLightComponent*>(placed);
+        const float ahead = static_cast<float>(light->position[1] - game.cameraSystem().position[1]) *
+                            game.coordinateFactor();
+        EXPECT_GT(ahead, 2.0f);
+        EXPECT_LT(ahead, 7.0f);
+        EXPECT_EQ(light->lightType, 1);
+    }
+
+    table.click("Toggle on/off##rig");
+    hostFrame();
+    table.io().KeyCtrl = true;
+    table.pressKey(546); // A, with Ctrl held
+    hostFrame();
+    EXPECT_TRUE(drew("IsKeyPressed key=546"));
+    table.io().KeyCtrl = false;
+    table.click("Make a rig");
+    hostFrame();
+    hostFrame();
+    EXPECT_TRUE(drew("InputText \"##Rig name\" v=\"Rig 1\" size=257"));
+    table.click("Dissolve");
+    hostFrame();
+    hostFrame();
+    EXPECT_FALSE(drew("Button \"Dissolve\""));
+    table.click("Undo"); // the dissolve
+    hostFrame();
+    table.click("Undo"); // the rig made
+    hostFrame();
+    table.click("Undo"); // the switch
+    hostFrame();
+    table.click("Undo"); // the setup
+    hostFrame();
+    hostFrame();
+    EXPECT_TRUE(game.liveComponents().empty());
+
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    EXPECT_EQ(changedIoBytes(), std::vector<std::size_t>{mouseDrawCursorByte});
+    std::filesystem::remove("SolmaraAddon.ini");
 }
 
 TEST_F(TheAddonThroughTheHostsTable, CarriesTheIncompatibleGamesPage) {

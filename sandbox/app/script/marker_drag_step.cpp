@@ -37,6 +37,7 @@ bool parseDragMarker(const LineReader& line, ScriptStep& step) {
     for (; next < count; ++next) {
         const std::string& word = line.word(next);
         bool* option = word == "shift"    ? &step.shift
+                       : word == "alt"    ? &step.alt
                        : word == "escape" ? &step.escape
                        : word == "hold"   ? &step.hold
                                           : nullptr;
@@ -56,7 +57,25 @@ void describeDragMarker(const ScriptStep& step, std::ostream& out) {
     if (step.frames > 1) {
         out << " over " << step.frames;
     }
-    out << (step.shift ? " shift" : "") << (step.escape ? " escape" : "") << (step.hold ? " hold" : "");
+    out << (step.shift ? " shift" : "") << (step.alt ? " alt" : "") << (step.escape ? " escape" : "")
+        << (step.hold ? " hold" : "");
+}
+
+bool parsePickMarkers(const LineReader& line, ScriptStep& step) {
+    if (line.size() < 2) {
+        return line.missing();
+    }
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        step.values.push_back(line.word(at));
+    }
+    return true;
+}
+
+void describePickMarkers(const ScriptStep& step, std::ostream& out) {
+    out << "pick-markers";
+    for (const std::string& label : step.values) {
+        out << " \"" << label << '"';
+    }
 }
 
 } // namespace sandbox::app

@@ -1,7 +1,8 @@
 #pragma once
 
-// The script's drag-marker step as a line: drag-marker "LABEL" [@N] RIGHT DOWN [over FRAMES] [shift]
-// [escape|hold], read into a step and written back (the step kinds' table, replay_steps.cpp, lists it).
+// The script's marker steps as lines, read into a step and written back (the step kinds' table,
+// replay_steps.cpp, lists them): drag-marker "LABEL" [@N] RIGHT DOWN [over FRAMES] [shift] [alt]
+// [escape|hold], and pick-markers "LABEL"..., which Ctrl+clicks the markers one after another.
 
 #include "sandbox/app/script/replay_script.h"
 
@@ -13,5 +14,7 @@ class LineReader;
 
 [[nodiscard]] bool parseDragMarker(const LineReader& line, ScriptStep& step);
 void describeDragMarker(const ScriptStep& step, std::ostream& out);
+[[nodiscard]] bool parsePickMarkers(const LineReader& line, ScriptStep& step);
+void describePickMarkers(const ScriptStep& step, std::ostream& out);
 
 } // namespace sandbox::app

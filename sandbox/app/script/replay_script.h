@@ -37,6 +37,7 @@ enum class StepKind {
     place,
     scroll,
     dragMarker,
+    pickMarkers,
     release,
     screenshot,
     expectLights
@@ -46,7 +47,7 @@ struct ScriptStep {
     StepKind kind = StepKind::wait;
     int line = 0;
     std::string text;                // label, window name, screenshot name, direction
-    std::vector<std::string> values; // set's values; type's text, in words
+    std::vector<std::string> values; // set's values; type's text, in words; pick-markers' labels
     int occurrence = 1;
     int frames = 1;
     unsigned keyCode = 0;
@@ -55,6 +56,7 @@ struct ScriptStep {
     float x = 0.0f;
     float y = 0.0f;
     bool shift = false;  // drag-marker: Shift held
+    bool alt = false;    // drag-marker: Alt held
     bool escape = false; // drag-marker: Esc before letting go
     bool hold = false;   // drag and drag-marker: not let go, until a release step
 };

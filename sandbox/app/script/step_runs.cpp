@@ -107,9 +107,25 @@ Result<> scroll(ReplayStage& stage, const ScriptStep& step) {
 }
 
 Result<> dragMarker(ReplayStage& stage, const ScriptStep& step) {
-    return stage.world().dragMarker(
-        step.text, step.occurrence,
-        World::MarkerDrag{ImVec2(step.x, step.y), step.frames, step.shift, step.escape, step.hold});
+    World::MarkerDrag drag;
+    drag.by = ImVec2(step.x, step.y);
+    drag.frames = step.frames;
+    drag.shift = step.shift;
+    drag.alt = step.alt;
+    drag.escape = step.escape;
+    drag.keepHolding = step.hold;
+    return stage.world().dragMarker(step.text, step.occurrence, drag);
+}
+
+Result<> pickMarkers(ReplayStage& stage, const ScriptStep& step) {
+    World::MarkerDrag click; // by (0, 0): a click, with Ctrl
+    click.ctrl = true;
+    for (const std::string& label : step.values) {
+        if (Result<> clicked = stage.world().dragMarker(label, 1, click); !clicked) {
+            return clicked;
+        }
+    }
+    return {};
 }
 
 Result<> release(ReplayStage& stage, const ScriptStep&) {

@@ -23,6 +23,7 @@ Result<> motion(ReplayStage& stage, const ScriptStep& step); // move and turn
 Result<> place(ReplayStage& stage, const ScriptStep& step);
 Result<> scroll(ReplayStage& stage, const ScriptStep& step);
 Result<> dragMarker(ReplayStage& stage, const ScriptStep& step);
+Result<> pickMarkers(ReplayStage& stage, const ScriptStep& step);
 Result<> release(ReplayStage& stage, const ScriptStep& step);
 Result<> screenshot(ReplayStage& stage, const ScriptStep& step);
 Result<> expectLights(ReplayStage& stage, const ScriptStep& step);

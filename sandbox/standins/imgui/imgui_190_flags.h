@@ -43,7 +43,7 @@ inline constexpr host::imgui::ImGuiHoveredFlags noSharedDelay = 1 << 17;
 namespace key {
 inline constexpr host::imgui::ImGuiKey enter = 525;
 inline constexpr host::imgui::ImGuiKey escape = 526;
-inline constexpr host::imgui::ImGuiKey a = 546;
+using host::imgui::key::a;
 inline constexpr host::imgui::ImGuiKey c = 548;
 inline constexpr host::imgui::ImGuiKey v = 567;
 inline constexpr host::imgui::ImGuiKey x = 569;

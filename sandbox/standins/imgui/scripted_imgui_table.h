@@ -55,7 +55,8 @@ public:
     // repeat under different ids.
     //
     // A click makes a Button return true, toggles a Checkbox and a CollapsingHeader, and makes
-    // IsItemClicked(left button) true right after the widget.
+    // IsItemClicked(left button) true right after the widget; a text is clicked by what it reads, counted
+    // apart from the widgets.
     void click(std::string label, int occurrence = 1);
     void hover(std::string label, int occurrence = 1);
     // The widget writes the value through its pointer and returns true. Read-only inputs leave it unused.

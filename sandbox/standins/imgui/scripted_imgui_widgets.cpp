@@ -44,23 +44,29 @@ std::string textLine(const char* function, const std::string& text, const char* 
     return std::string(function) + ' ' + quoted(text) + (text != fmt ? " fmt=" + quoted(fmt) : "");
 }
 
-void textItem(std::string line) {
+// A text is an item of its own, which takes no value, no hover and no hold; a click scripted by what it
+// reads makes IsItemClicked true right after it, as a click on a row's label would.
+void textItem(std::string line, const std::string& text) {
     auto& s = state();
     s.record(std::move(line));
-    s.plainItem(); // a text is an item of its own, never scripted
+    s.plainItem();
+    const int occurrence = s.finder.drawn(WidgetFinder::Kind::text, text);
+    s.lastItemClicked = s.take(s.clicks, text, occurrence) != nullptr;
 }
 
 } // namespace
 
 void TextUnformatted(const char* text, const char* text_end) {
-    textItem("TextUnformatted " +
-             quoted(text_end != nullptr ? std::string_view(text, static_cast<std::size_t>(text_end - text))
-                                        : std::string_view(text)));
+    const std::string shown(text_end != nullptr
+                                ? std::string_view(text, static_cast<std::size_t>(text_end - text))
+                                : std::string_view(text));
+    textItem("TextUnformatted " + quoted(shown), shown);
 }
 
 // Recorded as the add-on's Text and SetTooltip, which format through these.
 SOLMARA_PRINTF_FORMAT(1, 0) void TextV(const char* fmt, va_list args) {
-    textItem(textLine("Text", formatted(fmt, args), fmt));
+    const std::string shown = formatted(fmt, args);
+    textItem(textLine("Text", shown, fmt), shown);
 }
 
 SOLMARA_PRINTF_FORMAT(1, 0) void SetTooltipV(const char* fmt, va_list args) {

@@ -51,6 +51,8 @@ void SessionPointer::feed(ImGuiIO& io) const {
     }
     io.MouseDown[ImGuiMouseButton_Left] = down();
     io.KeyShift = io.KeyShift || (manner_.shift && down()); // held from the press to the letting go
+    io.KeyAlt = io.KeyAlt || (manner_.alt && down());
+    io.KeyCtrl = io.KeyCtrl || (manner_.ctrl && down());
 }
 
 void SessionPointer::advance() {

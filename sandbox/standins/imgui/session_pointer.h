@@ -3,9 +3,9 @@
 // The headless session's mouse: a click or a drag on the widget or close box a user names, made over the
 // frames that follow as a hand would make it. It follows its target where each frame draws it (the session
 // tells it), moves onto it, waits until ImGui reports it hovered, goes down for one frame, moves while held
-// for a drag (spread over as many frames as the drag asks, Shift held throughout if it asks), stays down one
-// frame more where the drag ended if asked (for a key pressed before letting go), or until it is let go, and
-// goes up. Aimed only to hover, it stays on the widget once ImGui reports it hovered.
+// for a drag (spread over as many frames as the drag asks, Shift, Alt or Ctrl held throughout if it asks),
+// stays down one frame more where the drag ended if asked (for a key pressed before letting go), or until it
+// is let go, and goes up. Aimed only to hover, it stays on the widget once ImGui reports it hovered.
 
 #include "sandbox/standins/imgui/widget_finder.h"
 
@@ -19,6 +19,8 @@ struct DragManner {
     bool shift = false;       // Shift held from the press to the letting go
     bool holdAtEnd = false;   // one frame more held still where the motion ended
     bool keepHolding = false; // held still where the motion ended until release()
+    bool alt = false;         // Alt held from the press to the letting go
+    bool ctrl = false;        // Ctrl held so
 };
 
 class SessionPointer {

@@ -21,8 +21,9 @@ struct WidgetName {
 
 class WidgetFinder {
 public:
-    // A window's close box is counted apart from the widgets, under its window's name.
-    enum class Kind { widget, closeBox };
+    // A window's close box is counted apart from the widgets, under its window's name, and a text apart
+    // from both, by what it reads.
+    enum class Kind { widget, closeBox, text };
 
     // One more widget with this label drawn in the frame; which occurrence of the label it is.
     int drawn(Kind kind, std::string_view label);

@@ -98,7 +98,8 @@ public:
     Result<> drag(const WidgetName& widget, ImVec2 by, const WidgetDrag& manner);
     Result<> drag(const WidgetName& widget, ImVec2 by) { return drag(widget, by, WidgetDrag{}); }
     // The marker of the light with this label (its name, or "Light 2") in the picture, the occurrence-th
-    // with that label, dragged by `by` pixels over `frames` frames, with Shift held if asked; with `escape`,
+    // with that label, dragged by `by` pixels over `frames` frames, with Shift, Alt or Ctrl held if asked
+    // (Ctrl: a click that adds the light to the picked ones or takes it out); with `escape`,
     // Esc is pressed while it is still held where the drag ended, before it is let go. The user sees where
     // the marker is: it is found where the add-on places it. By (0, 0) it is only clicked. With
     // `keepHolding`, the button stays down where the drag ended, the step after it drawn, until
@@ -107,6 +108,8 @@ public:
         ImVec2 by;
         int frames = 1;
         bool shift = false;
+        bool alt = false;
+        bool ctrl = false;
         bool escape = false;
         bool keepHolding = false;
     };

@@ -137,7 +137,7 @@ Result<> World::dragMarker(const std::string& lightLabel, int occurrence, const 
         return failure("no marker of a light \"" + lightLabel + "\" in the picture to drag");
     }
     session_->dragAt(ImVec2(grip->x, grip->y), drag.by,
-                     DragManner{drag.frames, drag.shift, drag.escape, drag.keepHolding});
+                     DragManner{drag.frames, drag.shift, drag.escape, drag.keepHolding, drag.alt, drag.ctrl});
     bool escaped = false;
     for (int i = 0;
          i < framesToReachAWidget + drag.frames + 2 && session_->clickPending() && !session_->mouseHeld();

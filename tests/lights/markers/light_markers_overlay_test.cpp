@@ -272,7 +272,7 @@ TEST_F(LightsInThePicture, APressedMarkerPicksItsLightAndLettingGoOpensItsEditor
     imgui.hold("Light 2##marker");
     overlayFrame();
     // Picked in this very frame: the row that follows shows it.
-    EXPECT_EQ(pickedLight, lightList[1].id);
+    EXPECT_EQ(pickedLights(), std::vector<LightId>{lightList[1].id});
     EXPECT_THAT(transcript(), testing::IsSupersetOf({"PushStyleColor 0 col=#ffdc40ff", "PopStyleColor"}));
     const std::vector<std::string> calls = transcript();
     const auto highlight = std::find(calls.begin(), calls.end(), "PushStyleColor 0 col=#ffdc40ff");

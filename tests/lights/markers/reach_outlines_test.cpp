@@ -39,9 +39,9 @@ protected:
         const float straight[4] = {0.0f, 0.0f, 0.0f, 1.0f};
         std::memcpy(camera.orientation, straight, sizeof straight);
         view = *makePictureView(camera, 60.0f, FieldOfViewAxis::vertical, 1600.0f, 900.0f);
-        pickedLight = noLightId;
+        forgetPickedLights();
     }
-    void TearDown() override { pickedLight = noLightId; }
+    void TearDown() override { forgetPickedLights(); }
 
     // A spot 6 m ahead shining down, a point light and an area light beside it.
     static REDEngine::entLightComponent light(std::int32_t type, float across) {

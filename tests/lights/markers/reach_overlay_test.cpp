@@ -44,11 +44,11 @@ protected:
         pictureSettings.set(PictureSettings{});
         imgui.io().DisplaySize = {pictureWidth, pictureHeight};
         imgui.io().MousePos = {-1.0e30f, -1.0e30f};
-        pickedLight = noLightId;
+        forgetPickedLights();
         resetWhatLightsReachForTesting();
     }
     void TearDown() override {
-        pickedLight = noLightId;
+        forgetPickedLights();
         pictureSettings.set(PictureSettings{});
         resetLightMarkersForTesting();
         resetWhatLightsReachForTesting();

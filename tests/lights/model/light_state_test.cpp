@@ -45,6 +45,8 @@ TEST(ALightsState, DiffersInAnyOneField) {
     EXPECT_NE(changed([](LightState& s) { s.cameraRelativePose.emplace(); }), plain);
     EXPECT_NE(changed([](LightState& s) { s.switchedOffForALook = true; }), plain);
     EXPECT_NE(changed([](LightState& s) { s.savedIntensityBeforeALook = 3.0f; }), plain);
+    EXPECT_NE(changed([](LightState& s) { s.rig = 4; }), plain);
+    EXPECT_NE(changed([](LightState& s) { s.rigName = "Rig 1"; }), plain);
 }
 
 TEST(ALightSetsLoad, TakesTheFieldsItHasKeysForAndLeavesTheOthers) {
@@ -58,6 +60,8 @@ TEST(ALightSetsLoad, TakesTheFieldsItHasKeysForAndLeavesTheOthers) {
     read.followAtItsPlace = true;
     read.switchedOffForALook = true;
     read.savedIntensityBeforeALook = 12.0f;
+    read.rig = 8;
+    read.rigName = "Portrait";
     LightState appended;
     appended.id = 21;
     appended.number = 3;
@@ -71,6 +75,8 @@ TEST(ALightSetsLoad, TakesTheFieldsItHasKeysForAndLeavesTheOthers) {
     EXPECT_FALSE(appended.stickToCamera) << "a loaded light is not stuck";
     EXPECT_FALSE(appended.switchedOffForALook) << "a loaded light is in no look";
     EXPECT_EQ(appended.savedIntensityBeforeALook, 0.0f);
+    EXPECT_EQ(appended.rigName, "Portrait");
+    EXPECT_EQ(appended.rig, SolmaraAddon::noRigId) << "a loaded rig is a new rig, given by the load";
 }
 
 } // namespace

@@ -147,10 +147,11 @@ TEST_F(TheLightWindowsRowsInView, DrawARowScrolledIntoViewAsBeforeAndTakeItsClic
     const std::vector<std::string> calls = transcript();
     const auto row = std::find(calls.begin(), calls.end(), "PushID @22");
     ASSERT_NE(row, calls.end());
-    EXPECT_EQ(std::vector<std::string>(row, row + 9),
+    EXPECT_EQ(std::vector<std::string>(row, row + 10),
               (std::vector<std::string>{"PushID @22", "AlignTextToFramePadding", "Button \"X\"", "SameLine",
-                                        "BeginDisabled", "TextUnformatted \"Light 22\"", "EndDisabled",
-                                        "SameLine", "ColorEdit3 \"Color of Light ##\" v=1,1,1 flags=160"}));
+                                        "BeginDisabled", "TextUnformatted \"Light 22\"", "IsItemClicked",
+                                        "EndDisabled", "SameLine",
+                                        "ColorEdit3 \"Color of Light ##\" v=1,1,1 flags=160"}));
 }
 
 } // namespace

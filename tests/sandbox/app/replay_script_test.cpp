@@ -128,6 +128,23 @@ TEST(ReplayScript, AMarkerDragNamesItsLightAndMayTakeFramesShiftAndEscOrKeepHold
     EXPECT_EQ(describe(script.steps[4]), "release");
 }
 
+TEST(ReplayScript, AMarkerDragMayHoldAltAndPickMarkersNamesEachMarkerToCtrlClick) {
+    const ReplayScript script = parsed("drag-marker \"Key light\" 200 0 over 20 alt\n"
+                                       "drag-marker \"Key light\" 0 -30 alt shift hold\n"
+                                       "release\n"
+                                       "pick-markers \"Key light\" \"Light 2\"\n");
+    ASSERT_EQ(script.steps.size(), 4u);
+    const ScriptStep& turn = script.steps[0];
+    EXPECT_TRUE(turn.alt && !turn.shift && !turn.escape && !turn.hold);
+    EXPECT_EQ(describe(turn), "drag-marker \"Key light\" 200 0 over 20 alt");
+    EXPECT_TRUE(script.steps[1].alt && script.steps[1].shift && script.steps[1].hold);
+    EXPECT_EQ(describe(script.steps[1]), "drag-marker \"Key light\" 0 -30 shift alt hold");
+    const ScriptStep& picks = script.steps[3];
+    EXPECT_EQ(picks.kind, StepKind::pickMarkers);
+    EXPECT_EQ(picks.values, (std::vector<std::string>{"Key light", "Light 2"}));
+    EXPECT_EQ(describe(picks), "pick-markers \"Key light\" \"Light 2\"");
+}
+
 struct BadLine {
     const char* text;
     const char* error; // after "test.script:2: "
@@ -147,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"fly away",
                 "unknown command \"fly\"; commands are display, camera-pose, camera-tools-delay, "
                 "leave-out-site, wait, press, hold, click, hover, drag, close, set, type, move, turn, place, "
-                "scroll, drag-marker, release, screenshot, expect"},
+                "scroll, drag-marker, pick-markers, release, screenshot, expect"},
         BadLine{"wait five", "wait needs a whole number of frames, got \"five\""},
         BadLine{"wait -5", "wait needs 0 to 1000000 frames, got \"-5\""},
         BadLine{"wait", "wait needs FRAMES: wait FRAMES"},
@@ -192,22 +209,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{
             "drag-marker \"Light 1\" 20",
             "drag-marker needs RIGHT and DOWN in pixels after the label: drag-marker \"LABEL\" [@N] RIGHT "
-            "DOWN [over FRAMES] [shift] [escape|hold]"},
+            "DOWN [over FRAMES] [shift] [alt] [escape|hold]"},
         BadLine{"drag-marker \"Light 1\" 20 down", "drag-marker needs a number of pixels down, got \"down\""},
         BadLine{"drag-marker \"Light 1\" 20 5 over",
                 "drag-marker needs FRAMES after over: drag-marker \"LABEL\" "
-                "[@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
+                "[@N] RIGHT DOWN [over FRAMES] [shift] [alt] [escape|hold]"},
         BadLine{"drag-marker \"Light 1\" 20 5 shift shift",
-                "unexpected \"shift\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] "
+                "unexpected \"shift\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [alt] "
                 "[escape|hold]"},
-        BadLine{"drag-marker \"Light 1\" 20 5 slowly", "unexpected \"slowly\": drag-marker \"LABEL\" [@N] "
-                                                       "RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
-        BadLine{
-            "drag-marker \"Light 1\" 20 5 escape hold",
-            "unexpected \"hold\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [escape|hold]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 slowly",
+                "unexpected \"slowly\": drag-marker \"LABEL\" [@N] "
+                "RIGHT DOWN [over FRAMES] [shift] [alt] [escape|hold]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 escape hold",
+                "unexpected \"hold\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [alt] "
+                "[escape|hold]"},
         BadLine{"drag-marker \"Light 1\" 20 5 hold escape",
-                "unexpected \"escape\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] "
+                "unexpected \"escape\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [alt] "
                 "[escape|hold]"},
+        BadLine{"drag-marker \"Light 1\" 20 5 alt alt",
+                "unexpected \"alt\": drag-marker \"LABEL\" [@N] RIGHT DOWN [over FRAMES] [shift] [alt] "
+                "[escape|hold]"},
+        BadLine{"pick-markers", "pick-markers needs \"LABEL\"...: pick-markers \"LABEL\"..."},
         BadLine{"release now", "unexpected \"now\": release"},
         BadLine{"screenshot ../escape", "screenshot takes a file name of up to 100 letters, digits, \"-\", "
                                         "\"_\" and \".\", not beginning with \".\", got \"../escape\""},
