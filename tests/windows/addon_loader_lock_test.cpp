@@ -58,19 +58,7 @@ class TheRenderThread : public windows_testing::UnloadingTest {};
 
 TEST_F(TheRenderThread, BeginsAnAutomaticSaveWhileAnotherThreadHoldsTheLoadersLock) {
     ASSERT_NO_FATAL_FAILURE(loadAndConnect());
-    ASSERT_TRUE(soon([&] {
-        hostFrame();
-        return drew("Button \"Open window\"");
-    })) << "the start-up never became ready";
-    table.click("Open window");
-    hostFrame();
-    table.click("Create light");
-    hostFrame();
-    hostFrame();
-    table.click("Create");
-    hostFrame();
-    hostFrame(); // the automatic save sees the change
-    windows_testing::moveTheAddonsClockOn(4.0);
+    ASSERT_NO_FATAL_FAILURE(makeALightTheNextFrameSaves());
 
     // The frame runs on a thread made before the lock is taken: a thread begins under the loader's lock.
     std::atomic<bool> running{false};

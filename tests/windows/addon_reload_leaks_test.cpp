@@ -26,20 +26,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadAndConnect());
         hostFrame();
         if (withAWrite) {
-            ASSERT_TRUE(soon([&] {
-                hostFrame();
-                return drew("Button \"Open window\"");
-            })) << "the start-up never became ready";
-            table.click("Open window");
-            hostFrame();
-            table.click("Create light");
-            hostFrame();
-            hostFrame();
-            table.click("Create");
-            hostFrame();
-            hostFrame(); // the light's row, and the automatic save sees the change
-            ASSERT_TRUE(drew("TextUnformatted \"Light 1\"")) << "no light was made";
-            windows_testing::moveTheAddonsClockOn(4.0);
+            ASSERT_NO_FATAL_FAILURE(makeALightTheNextFrameSaves());
             hostFrame();
         }
         unload();

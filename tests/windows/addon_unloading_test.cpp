@@ -111,20 +111,7 @@ TEST_F(UnloadingTheAddon, ByTheHostsModuleWhileItsAutomaticSaveIsOnTheDiskAThous
         std::filesystem::remove(lastSession);
         std::filesystem::remove(previousSession);
         ASSERT_NO_FATAL_FAILURE(loadAndConnect());
-        ASSERT_TRUE(soon([&] {
-            hostFrame();
-            return drew("Button \"Open window\"");
-        })) << "the start-up never became ready";
-        table.click("Open window");
-        hostFrame();
-        table.click("Create light");
-        hostFrame();
-        hostFrame(); // the popup "New light"
-        table.click("Create");
-        hostFrame();
-        hostFrame(); // the light's row, and the automatic save sees the change
-        ASSERT_TRUE(drew("TextUnformatted \"Light 1\"")) << "no light was made";
-        windows_testing::moveTheAddonsClockOn(4.0);
+        ASSERT_NO_FATAL_FAILURE(makeALightTheNextFrameSaves());
         hostFrame(); // begins the write
         const bool writtenBefore = std::filesystem::exists(lastSession);
         ASSERT_TRUE(hostDll.unloadAddon(addon));

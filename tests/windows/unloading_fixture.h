@@ -4,7 +4,9 @@
 // loops of addon_unloading_test.cpp and addon_reload_leaks_test.cpp. When the host's FreeLibrary returns, the
 // add-on's module must be gone, the host must hold nothing of it and the game must hear no more of it.
 
+#include "addon_clock_control.h"
 #include "addon_overlay_fixture.h"
+#include "eventually.h"
 #include "sandbox/standins/game/stand_in_game.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,25 @@ protected:
         EXPECT_EQ(game.calls().size(), callsAtTheUnload_) << "the game was called after the unload";
         game.clearCalls();
         callsAtTheUnload_ = 0;
+    }
+
+    // Waits out the start-up, makes a light through the light window and moves the add-on's clock past the
+    // automatic save's quiet seconds, so that the next frame begins a write of it.
+    void makeALightTheNextFrameSaves() {
+        ASSERT_TRUE(soon([&] {
+            hostFrame();
+            return drew("Button \"Open window\"");
+        })) << "the start-up never became ready";
+        table.click("Open window");
+        hostFrame();
+        table.click("Create light");
+        hostFrame();
+        hostFrame(); // the popup "New light"
+        table.click("Create");
+        hostFrame();
+        hostFrame(); // the light's row, and the automatic save sees the change
+        ASSERT_TRUE(drew("TextUnformatted \"Light 1\"")) << "no light was made";
+        moveTheAddonsClockOn(4.0);
     }
 
     // How many times the host has recorded this call.
